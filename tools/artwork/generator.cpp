@@ -6,15 +6,15 @@
 #include "picture_table.h"
 #include "pictures/pictures.h"
 
+#include <exception>
+
 namespace velmora {
 namespace {
 
 constexpr PaletteEntry black{0, 0, 0};
 constexpr int opaqueAlpha = 128; // icon pixels at least this opaque are drawn, the rest masked
 
-} // namespace
-
-GeneratedPicture generatePicture(const PictureSpec& spec)
+GeneratedPicture renderAndEncode(const PictureSpec& spec)
 {
     GeneratedPicture result;
     const QImage rendered = spec.render(QSize(spec.width, spec.height));
@@ -53,6 +53,19 @@ GeneratedPicture generatePicture(const PictureSpec& spec)
     file.image = std::move(image);
     result.file = std::move(file);
     return result;
+}
+
+} // namespace
+
+GeneratedPicture generatePicture(const PictureSpec& spec)
+{
+    try {
+        return renderAndEncode(spec);
+    } catch (const std::exception& error) {
+        GeneratedPicture failed;
+        failed.error = error.what();
+        return failed;
+    }
 }
 
 GeneratedFile generateIcon()

@@ -31,7 +31,8 @@ struct GeneratedPicture {
     std::string error;
 };
 
-// Renders, quantises and encodes one picture to its row's exact form.
+// Renders, quantises and encodes one picture to its row's exact form. What fails, drawing
+// included, is reported in the result, so one picture's fault leaves the others to be made.
 GeneratedPicture generatePicture(const PictureSpec& spec);
 
 // Renders the program icon and writes it in the icon file form.

@@ -3,10 +3,11 @@
 #include "picture_table.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <future>
+#include <stdexcept>
 #include <thread>
 
 #include <QGuiApplication>
@@ -25,6 +26,19 @@ bool writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);
+}
+
+// One line a picture: its shortest encoding against its budget, and why it failed if it did.
+void printReport(const char* page, const velmora::GeneratedPicture& picture)
+{
+    const velmora::EncodingReport& report = picture.report;
+    if (report.budget == 0) {
+        std::printf("%-8s FAILED: %s\n", page, picture.error.c_str());
+        return;
+    }
+    std::printf("%-8s shortest %7zu of %7zu bytes (%3zu%%)%s%s\n", page, report.shortest,
+                report.budget, report.shortest * 100 / report.budget,
+                picture.error.empty() ? "" : "  FAILED: ", picture.error.c_str());
 }
 
 } // namespace
@@ -81,11 +95,7 @@ int main(int argc, char** argv)
     bool ok = true;
     for (std::size_t i = 0; i < chosen.size(); ++i) {
         const GeneratedPicture& picture = pictures[i];
-        std::printf(
-            "%-8s shortest %7zu of %7zu bytes (%3zu%%)%s%s\n", pageName(chosen[i]->page).data(),
-            picture.report.shortest, picture.report.budget,
-            picture.report.budget ? picture.report.shortest * 100 / picture.report.budget : 0,
-            picture.error.empty() ? "" : "  FAILED: ", picture.error.c_str());
+        printReport(pageName(chosen[i]->page).data(), picture);
         if (!picture.file) {
             ok = false;
             continue;
@@ -101,9 +111,14 @@ int main(int argc, char** argv)
         written.push_back(&icon);
     }
 
-    if (!sheetPath.isEmpty() && !writeContactSheet(written, sheetPath)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(sheetPath));
-        ok = false;
+    if (!sheetPath.isEmpty()) {
+        try {
+            if (!writeContactSheet(written, sheetPath))
+                throw std::runtime_error("cannot write the file");
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(sheetPath), error.what());
+            ok = false;
+        }
     }
     return ok ? 0 : 1;
 }

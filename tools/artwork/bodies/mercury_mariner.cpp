@@ -61,7 +61,9 @@ std::vector<ImpactSite> sites()
     Random random(0x3e74);
     for (int i = 0; i < youngCraters; ++i) {
         const Vec3 place = randomDirection(random);
-        const double diameter = 12 + 30 * random.uniform() * random.uniform();
+        const double size = random.uniform();
+        const double sizeSkew = random.uniform();
+        const double diameter = 12 + 30 * size * sizeSkew;
         result.push_back({latitudeOf(place), longitudeOf(place), diameter, ImpactForm::CentralPeak,
                           random.uniform(0.25, 0.6)});
     }

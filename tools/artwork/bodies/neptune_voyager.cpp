@@ -76,7 +76,9 @@ std::vector<Stroke> scatterStrokes(std::uint64_t seed)
     for (const StrokeGroup& group : strokeGroups) {
         for (int i = 0; i < group.count; ++i) {
             const double out = random.uniform();
-            const double spread = random.uniform() + random.uniform() - 1;
+            const double first = random.uniform();
+            const double second = random.uniform();
+            const double spread = first + second - 1; // triangular about 0
             strokes.push_back({group.r + group.rSpread * out * out,
                                group.angle + group.angleSpread * spread,
                                random.uniform(group.shortest, group.longest),

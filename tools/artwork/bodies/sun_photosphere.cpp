@@ -34,10 +34,13 @@ public:
                 m_spots.push_back({fromLatLon(latitude, longitude), radians(radiusDegrees)});
             };
             place(1, 0, group.size); // leading
-            place(-1, random.uniform(-0.5, 0.5), group.size * random.uniform(0.5, 0.8));
-            for (int i = 0; i < group.smallSpots; ++i)
-                place(random.uniform(-1.1, 0.9), random.uniform(-1.2, 1.2) * group.size,
-                      group.size * random.uniform(0.15, 0.4));
+            const double followerRadius = group.size * random.uniform(0.5, 0.8);
+            place(-1, random.uniform(-0.5, 0.5), followerRadius);
+            for (int i = 0; i < group.smallSpots; ++i) {
+                const double radius = group.size * random.uniform(0.15, 0.4);
+                const double across = random.uniform(-1.2, 1.2) * group.size;
+                place(random.uniform(-1.1, 0.9), across, radius);
+            }
             m_faculae.push_back({fromLatLon(group.latitude, group.longitude),
                                  radians(group.length * 0.8 + 3 * group.size)});
         }

@@ -85,8 +85,9 @@ void drawSunInXRays(Canvas& canvas, const BodyPose& disc, std::span<const XrayAc
     Random random(seed ^ 0xb417);
     const SphereFrame frame(disc);
     for (int i = 0; i < brightPoints; ++i) {
-        const Vec3 at =
-            frame.toView(fromLatLon(random.uniform(-60, 60), random.uniform(-180, 180)));
+        const double longitude = random.uniform(-180, 180);
+        const double latitude = random.uniform(-60, 60);
+        const Vec3 at = frame.toView(fromLatLon(latitude, longitude));
         const double light = random.uniform(0.15, 0.5);
         if (at.z > 0.15)
             addSoftDot(canvas, disc.centreX + at.x * disc.radius, disc.centreY - at.y * disc.radius,

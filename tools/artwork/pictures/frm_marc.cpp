@@ -39,7 +39,9 @@ void addGrains(HeightField& field)
         const double r = smallestGrain / std::sqrt(1 - random.uniform() * span);
         const double squash = random.uniform(0.6, 1.0);
         const double turn = random.uniform(0, pi);
-        const double lift = random.uniform(-0.6, 0.2) * r + 6 * random.uniform(-1, 1);
+        const double relief = random.uniform(-0.6, 0.2);
+        const double offset = random.uniform(-1, 1);
+        const double lift = relief * r + 6 * offset;
         const int reach = static_cast<int>(std::ceil(r)) + 1;
         for (int y = std::max(0, static_cast<int>(cy) - reach);
              y <= std::min(field.height() - 1, static_cast<int>(cy) + reach); ++y) {

@@ -33,13 +33,20 @@ void CityLights::addCity(double x, double y, double population, double scale, st
     // Suburbs and satellite towns, each a small knot of light.
     const int towns = static_cast<int>(std::ceil(5 * std::sqrt(hundreds)));
     for (int t = 0; t < towns; ++t) {
-        const double r = spread * (1.6 + 4 * random.uniform()) + 0.15 * scale * random.uniform();
+        const double ring = random.uniform();
+        const double wander = random.uniform();
+        const double r = spread * (1.6 + 4 * ring) + 0.15 * scale * wander;
         const double angle = random.uniform(0, 2 * pi);
         const double tx = x + r * std::cos(angle);
         const double ty = y + r * std::sin(angle);
-        const int knot = 1 + static_cast<int>(4 * random.uniform() * random.uniform());
-        for (int k = 0; k < knot; ++k)
-            deposit(tx + random.uniform(-1, 1), ty + random.uniform(-1, 1), 0.35);
+        const double size = random.uniform();
+        const double sizeSkew = random.uniform();
+        const int knot = 1 + static_cast<int>(4 * size * sizeSkew);
+        for (int k = 0; k < knot; ++k) {
+            const double dy = random.uniform(-1, 1);
+            const double dx = random.uniform(-1, 1);
+            deposit(tx + dx, ty + dy, 0.35);
+        }
     }
 }
 

@@ -70,8 +70,9 @@ double CraterField::height(const Vec3& p, double footprint) const
                         continue;
                     const Vec3 centre{cx + dx + cell.uniform(), cy + dy + cell.uniform(),
                                       cz + dz + cell.uniform()};
-                    const double radius =
-                        0.2 + (largestRadius - 0.2) * cell.uniform() * cell.uniform(); // cells
+                    const double draw = cell.uniform();
+                    const double skew = cell.uniform();
+                    const double radius = 0.2 + (largestRadius - 0.2) * draw * skew; // cells
                     if (radius / frequency < footprint)
                         continue;
                     const double x = (q - centre).length() / radius;

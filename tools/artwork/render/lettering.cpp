@@ -17,8 +17,12 @@ QFont letteringFont(const QString& family, double pixelSize, bool bold)
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setStyleStrategy(QFont::NoFontMerging);
-    if (QFontInfo(font).family() != family)
-        throw std::runtime_error("font not installed: " + family.toStdString());
+    // Font matching would otherwise take another face, or embolden the regular one, and change
+    // the pictures.
+    const QFontInfo matched(font);
+    if (matched.family() != family || matched.bold() != bold)
+        throw std::runtime_error("font not installed: " + family.toStdString() +
+                                 (bold ? " Bold" : ""));
     return font;
 }
 

@@ -6,7 +6,9 @@
 namespace velmora {
 
 // A small seeded generator (SplitMix64): the same sequence for a seed on every machine, so a
-// picture never depends on a library's random distributions.
+// picture never depends on a library's random distributions. Draws that feed one expression are
+// taken into named locals first: C++ leaves the order of a call's arguments and of an operator's
+// operands open, and compilers choose differently.
 class Random final {
 public:
     explicit Random(std::uint64_t seed) : m_state(seed) {}
