@@ -1,8 +1,6 @@
-#include "all_pages.h"
 #include "bmp_decoder.h"
 #include "page_content.h"
-#include "page_shell.h"
-#include "page_window.h"
+#include "page_on_its_own.h"
 #include "platform_look.h"
 #include "qt_values.h"
 
@@ -16,22 +14,16 @@ namespace {
 // Every page that shows a picture, drawn on its own: inside the client area, wherever no control
 // stored before the picture box lies over it, the box shows its picture one pixel to one pixel
 // from its top-left corner and its back colour to the right of and below it.
-class PagePicture : public ::testing::TestWithParam<PageId> {};
+class PagePicture : public PageOnItsOwn {};
 
 TEST_P(PagePicture, ShowsItsVisiblePartAndItsStrips)
 {
-    const PageLayout& layout = *allPages().find(GetParam());
     auto decoded = decodeBmp(pagePictureBytes(layout.id));
     ASSERT_TRUE(std::holds_alternative<QImage>(decoded)) << std::get<DecodeError>(decoded).reason;
     const QImage picture = std::get<QImage>(decoded);
 
-    std::vector<PageLayout> single{layout};
-    const PageTable table(std::move(single));
-    PageShell shell(table);
-    shell.start();
-    const PageWindow& window = *shell.window(layout.id);
     const QImage drawn =
-        window.clientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        window().clientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
     QRegion covered;
     QRect box;
@@ -58,7 +50,6 @@ TEST_P(PagePicture, ShowsItsVisiblePartAndItsStrips)
         }
     }
     EXPECT_GT(checked, 0);
-    shell.endRun();
 }
 
 std::vector<PageId> pagesWithPictures()
@@ -72,7 +63,7 @@ std::vector<PageId> pagesWithPictures()
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPage, PagePicture, ::testing::ValuesIn(pagesWithPictures()),
-                         [](const auto& info) { return std::string(pageName(info.param)); });
+                         pageParamName);
 
 } // namespace
 } // namespace velmora::test

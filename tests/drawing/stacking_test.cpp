@@ -1,6 +1,4 @@
-#include "all_pages.h"
-#include "page_shell.h"
-#include "page_window.h"
+#include "page_on_its_own.h"
 #include "qt_values.h"
 
 #include <QImage>
@@ -12,18 +10,11 @@ namespace {
 
 // On every page: where two controls overlap, the one stored first lies on top and takes the
 // click; where no control lies, the page's own back colour shows.
-class PageStacking : public ::testing::TestWithParam<PageId> {
+class PageStacking : public PageOnItsOwn {
 protected:
-    const PageLayout& layout = *allPages().find(GetParam());
-    PageTable table{std::vector<PageLayout>{layout}};
-    PageShell shell{table};
-
-    void SetUp() override { shell.start(); }
-    void TearDown() override { shell.endRun(); }
-
     QWidget* controlAt(QPoint pixel)
     {
-        QWidget* client = shell.window(layout.id)->clientArea();
+        QWidget* client = window().clientArea();
         QWidget* widget = client->childAt(pixel);
         while (widget && widget->parentWidget() != client)
             widget = widget->parentWidget();
@@ -33,8 +24,7 @@ protected:
 
 TEST_P(PageStacking, TheControlStoredFirstLiesOnTop)
 {
-    const PageWindow& window = *shell.window(layout.id);
-    const QRect client = window.clientArea()->rect();
+    const QRect client = window().clientArea()->rect();
     for (std::size_t upper = 0; upper < layout.controls.size(); ++upper) {
         const QRect top = toPixels(layout.controls[upper].place);
         for (std::size_t lower = upper + 1; lower < layout.controls.size(); ++lower) {
@@ -42,7 +32,7 @@ TEST_P(PageStacking, TheControlStoredFirstLiesOnTop)
             if (overlap.isEmpty())
                 continue;
             for (const QPoint corner : {overlap.topLeft(), overlap.bottomRight()}) {
-                EXPECT_EQ(controlAt(corner), window.control(layout.controls[upper].name))
+                EXPECT_EQ(controlAt(corner), window().control(layout.controls[upper].name))
                     << layout.controls[upper].name << " over " << layout.controls[lower].name;
             }
         }
@@ -51,9 +41,8 @@ TEST_P(PageStacking, TheControlStoredFirstLiesOnTop)
 
 TEST_P(PageStacking, ThePageShowsItsBackColourWhereNoControlLies)
 {
-    const PageWindow& window = *shell.window(layout.id);
     const QImage drawn =
-        window.clientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        window().clientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QRegion controls;
     for (const auto& control : layout.controls)
         controls += toPixels(control.place);
@@ -72,8 +61,7 @@ std::vector<PageId> everyPage()
     return {allPageIds.begin(), allPageIds.end()};
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPage, PageStacking, ::testing::ValuesIn(everyPage()),
-                         [](const auto& info) { return std::string(pageName(info.param)); });
+INSTANTIATE_TEST_SUITE_P(EveryPage, PageStacking, ::testing::ValuesIn(everyPage()), pageParamName);
 
 } // namespace
 } // namespace velmora::test
