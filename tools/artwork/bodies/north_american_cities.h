@@ -9,7 +9,7 @@ struct City {
     const char* name;
     double latitude;   // degrees north
     double longitude;  // degrees east
-    double population; // thousands, in its metropolitan area about 1990
+    double population; // thousands, in its metropolitan area (a town: its county) about 1990
 };
 
 // The cities of the United States, southern Canada and northern Mexico, from the censuses of

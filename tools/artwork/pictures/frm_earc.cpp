@@ -1,10 +1,19 @@
+#include "bodies/earth_coastlines.h"
 #include "bodies/north_american_cities.h"
+#include "bodies/north_american_roads.h"
 #include "pictures/pictures.h"
 #include "render/body_pose.h"
 #include "render/canvas.h"
 #include "render/city_lights.h"
+#include "render/colour_ramp.h"
 #include "render/lettering.h"
-#include "render/random.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include <QPainter>
 
@@ -14,6 +23,16 @@ namespace {
 // Seen from straight above Kansas, the Earth 640 pixels in radius: the United States fill the
 // left of the picture and leave the upper and lower right to the lettering and the emblem.
 constexpr BodyPose view{246, 186, 640, 0, 38.5, -96.5, 0, 0};
+constexpr double earthRadiusKm = 6371;
+
+// Sodium light: deep amber where it is faint, through gold to white over the cities' cores.
+const ColourRamp nightLights({{0, srgb(0x4a2e0a)},
+                              {0.3, srgb(0xa06a1c)},
+                              {0.6, srgb(0xe0a83a)},
+                              {0.8, srgb(0xf8dc7c)},
+                              {0.93, srgb(0xfff4c8)},
+                              {1, srgb(0xffffff)}});
+constexpr int lightLevels = 240;
 
 void drawTitleBlock(Canvas& canvas)
 {
@@ -60,17 +79,38 @@ QImage renderUsaAtNight(QSize size)
 {
     Canvas canvas(size.width(), size.height());
     const SphereFrame frame(view);
-    const double pixelsPerDegree = view.radius * pi / 180;
-    CityLights lights(size.width(), size.height());
+    const auto place = [&](const City& city) {
+        const Vec3 p = frame.toView(fromLatLon(city.latitude, city.longitude));
+        return QPointF(view.centreX + p.x * view.radius, view.centreY - p.y * view.radius);
+    };
+    const auto onLand = [&](double x, double y) {
+        const double vx = (x - view.centreX) / view.radius;
+        const double vy = (view.centreY - y) / view.radius;
+        const Vec3 p = frame.toBody({vx, vy, std::sqrt(std::max(0.0, 1 - vx * vx - vy * vy))});
+        return coastDistance(latitudeOf(p), longitudeOf(p), 1).degrees > 0;
+    };
+    CityLights lights(size.width(), size.height(), earthRadiusKm / view.radius, onLand);
+    std::map<std::string_view, QPointF> places;
     std::uint64_t seed = 0xc17e;
     for (const City& city : northAmericanCities()) {
-        const Vec3 p = frame.toView(fromLatLon(city.latitude, city.longitude));
-        lights.addCity(view.centreX + p.x * view.radius, view.centreY - p.y * view.radius,
-                       city.population, pixelsPerDegree, seed++);
+        const QPointF at = place(city);
+        places.emplace(city.name, at);
+        lights.addCity(at.x(), at.y(), city.population, seed++);
     }
-    const Rgb steps[] = {srgb(0x5c3c14), srgb(0x8c5e1c), srgb(0xbc8a34),
-                         srgb(0xe4b95c), srgb(0xf8df9c), srgb(0xfffbf0)};
-    lights.draw(canvas, steps);
+    const auto placeOf = [&](const char* name) {
+        const auto found = places.find(name);
+        if (found == places.end())
+            throw std::runtime_error(std::string("a road runs through no city named ") + name);
+        return found->second;
+    };
+    for (const Road& road : northAmericanRoads()) {
+        for (std::size_t i = 1; i < road.through.size(); ++i) {
+            const QPointF from = placeOf(road.through[i - 1]);
+            const QPointF to = placeOf(road.through[i]);
+            lights.addRoad(from.x(), from.y(), to.x(), to.y(), seed++);
+        }
+    }
+    lights.draw(canvas, nightLights, lightLevels);
     drawTitleBlock(canvas);
     drawEmblem(canvas, {500, 312}, 32);
     return canvas.toImage();

@@ -1,35 +1,59 @@
 #pragma once
 
-#include "render/colour.h"
-
 #include <cstdint>
-#include <span>
+#include <functional>
 #include <vector>
 
 namespace velmora {
 
 class Canvas;
+class ColourRamp;
 
-// Lights of towns and cities gathered in a picture at night: each city scatters single-pixel
-// points of light about its centre, densest there, with its suburbs and satellite towns further
-// out, all in proportion to its population. Drawn in a few flat steps of brightness on black,
-// the faint glow between the lights left out, so the dark stays exactly black.
+// The lights of a land at night seen from orbit. Each city is a glow whose lit area grows with
+// its population, brightest over its core and blooming softly beyond it, with its suburbs and
+// satellite towns about it; roads are strings of small towns between the cities. The light is
+// shown in flat levels of a colour ramp, and light too faint for the first level leaves the
+// ground exactly as it was.
 class CityLights final {
 public:
-    CityLights(int width, int height);
+    // `onLand` tells whether a town could stand at a pixel, so that none is put at sea.
+    CityLights(int width, int height, double kmPerPixel,
+               std::function<bool(double x, double y)> onLand);
 
-    // Adds a city at (x, y) in pixels; `scale` is the pixels that one degree of arc spans.
-    void addCity(double x, double y, double population, double scale, std::uint64_t seed);
+    // A city of `population` thousand people centred at (x, y) in pixels; `seed` places its
+    // satellite towns.
+    void addCity(double x, double y, double population, std::uint64_t seed);
 
-    // Lays the lights over the canvas in the colours of `steps`, dimmest first.
-    void draw(Canvas& canvas, std::span<const Rgb> steps) const;
+    // Towns along a road from (x0, y0) to (x1, y1), the larger the more people live about it:
+    // add the cities first. `seed` spaces the towns.
+    void addRoad(double x0, double y0, double x1, double y1, std::uint64_t seed);
+
+    // Lays the light over the canvas in `levels` steps of `ramp`, which runs from the faintest
+    // light shown, at 0, to the brightest, at 1.
+    void draw(Canvas& canvas, const ColourRamp& ramp, int levels) const;
+
+    // The light that reached a pixel, in thousands of people per square kilometre.
+    double light(int x, int y) const { return m_light[index(x, y)]; }
 
 private:
-    void deposit(double x, double y, double amount);
+    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * m_width + x; }
+    struct Placed {
+        double x;
+        double y;
+        double population;
+    };
+
+    double regionalPopulation(double x, double y) const;
+    void addTown(double x, double y, double population);
+    void addBlob(double x, double y, double sigma, double peak);
+    void addBloom(double x, double y, double scale, double peak);
 
     int m_width;
     int m_height;
+    double m_kmPerPixel;
+    std::function<bool(double x, double y)> m_onLand;
     std::vector<double> m_light;
+    std::vector<Placed> m_cities;
 };
 
 } // namespace velmora
