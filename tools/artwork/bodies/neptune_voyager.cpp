@@ -1,4 +1,5 @@
 #include "bodies/neptune_system.h"
+#include "bodies/neptune_vortex.h"
 #include "render/banded_atmosphere.h"
 #include "render/falloff.h"
 #include "render/random.h"
@@ -9,31 +10,9 @@
 namespace velmora {
 namespace {
 
-// An oval storm, in degrees of longitude and latitude.
-struct Vortex {
-    double longitude;
-    double latitude;
-    double halfWidth; // degrees of arc, east to west
-    double halfHeight;
-};
-
 constexpr Vortex greatDarkSpot{0, -20, 16, 7.5};
 constexpr Vortex scooter{-8, -42, 5, 1.6};
 constexpr Vortex smallDarkSpot{-12, -54, 4.5, 2.6};
-
-// A point relative to a vortex, in units of its half axes: x east, y north.
-struct Local {
-    double x;
-    double y;
-    double r() const { return std::hypot(x, y); }
-};
-
-Local localTo(const Vortex& vortex, double longitude, double latitude)
-{
-    const double dLon =
-        std::remainder(longitude - vortex.longitude, 360.0) * std::cos(radians(vortex.latitude));
-    return {dLon / vortex.halfWidth, (latitude - vortex.latitude) / vortex.halfHeight};
-}
 
 // One brush stroke of cirrus over the spot's rim, in the spot's polar coordinates: it follows
 // the winds round the spot and drifts outwards as it goes.
@@ -100,15 +79,15 @@ public:
         const double longitude = longitudeOf(p);
         Rgb colour = m_bands.at(p, footprint);
 
-        colour = withDarkSpot(colour, localTo(greatDarkSpot, longitude, latitude), footprint);
-        colour = withSmallDarkSpot(colour, localTo(smallDarkSpot, longitude, latitude));
+        colour = withDarkSpot(colour, relativeTo(greatDarkSpot, longitude, latitude), footprint);
+        colour = withSmallDarkSpot(colour, relativeTo(smallDarkSpot, longitude, latitude));
 
         // High cirrus: streaks drawn out along the latitudes where the winds shear them.
         const double belts = bell(latitude - 27, 5) + bell(latitude + 33, 3) * 0.6 +
                              bell(latitude + 67, 2.5) * 0.15 + bell(latitude - 12, 3) * 0.3;
         double cirrus = belts > 0.002 ? streaks(p, footprint) * belts : 0;
-        cirrus += companionCloud(localTo(greatDarkSpot, longitude, latitude), footprint);
-        cirrus += scooterCloud(localTo(scooter, longitude, latitude), footprint);
+        cirrus += companionCloud(relativeTo(greatDarkSpot, longitude, latitude), footprint);
+        cirrus += scooterCloud(relativeTo(scooter, longitude, latitude), footprint);
         return mix(colour, srgb(0xeef3ff), clamp01(cirrus));
     }
 
@@ -123,7 +102,7 @@ private:
 
     // The spot turns anticlockwise, as a southern anticyclone does: its dark lanes and the
     // cirrus over its rim are wound round it in spirals.
-    Rgb withDarkSpot(Rgb colour, Local at, double footprint) const
+    Rgb withDarkSpot(Rgb colour, VortexPoint at, double footprint) const
     {
         const double r = at.r();
         if (r > 2.4)
@@ -142,7 +121,7 @@ private:
         return mix(collar, core, smoothstep(1.04, 0.86, edge));
     }
 
-    Rgb withSmallDarkSpot(Rgb colour, Local at) const
+    Rgb withSmallDarkSpot(Rgb colour, VortexPoint at) const
     {
         const double r = at.r();
         colour = mix(colour, srgb(0x223386), smoothstep(1.0, 0.65, r));
@@ -150,7 +129,7 @@ private:
     }
 
     // The white clouds along the spot's rim, as brush strokes with a fibrous grain.
-    double companionCloud(Local at, double footprint) const
+    double companionCloud(VortexPoint at, double footprint) const
     {
         const double r = at.r();
         if (r < 0.85 || r > 1.9)
@@ -178,7 +157,7 @@ private:
     }
 
     // A bright head at the east and streaks trailing from it to the west.
-    double scooterCloud(Local at, double footprint) const
+    double scooterCloud(VortexPoint at, double footprint) const
     {
         if (std::abs(at.y) > 2 || at.x < -3 || at.x > 1.5)
             return 0;

@@ -14,14 +14,16 @@ namespace {
 constexpr int frameSide = 276;
 constexpr int frameTop = 12;
 constexpr int frameLefts[] = {16, 308};
-constexpr double centralMeridians[] = {20, 200}; // the two hemispheres, half a turn apart
-constexpr double telescopeBlur = 2.2;            // pixels, at this enlargement
+constexpr double centralMeridians[] = {10, 190}; // the two hemispheres, half a turn apart
+constexpr double telescopeBlur = 2.0;            // pixels, at this enlargement
 
-// One view as the telescope gave it: the disc soft with the optics' blur on a black field.
+// One view as the telescope gave it: the disc soft with the optics' blur on a black field. North
+// is up; in late 1994 the pole leaned 4 degrees to the east and the south pole was tipped 25
+// degrees towards the Earth.
 Canvas telescopeView(double centralMeridian)
 {
     Canvas view(frameSide, frameSide);
-    drawBody(view, {frameSide / 2.0, frameSide / 2.0, 104, -18, -26, centralMeridian, 1, 0},
+    drawBody(view, {frameSide / 2.0, frameSide / 2.0, 104, -4, -25, centralMeridian, 1, 0},
              hubbleNeptuneModel());
     return gaussianBlur(view, telescopeBlur);
 }
@@ -50,8 +52,8 @@ QImage renderNeptuneHst(QSize size)
     drawLettering(canvas, "Neptune", title, QPointF(16, 310), white);
     drawLettering(canvas, QString::fromUtf8("HST \u00b7 WFPC2"), title, QPointF(484, 310), white);
     drawLettering(canvas,
-                  QStringLiteral("Opposite hemispheres, Hubble Space Telescope, Wide Field and "
-                                 "Planetary Camera 2, 1994"),
+                  QStringLiteral("Opposite hemispheres, November 1994: at left the new northern "
+                                 "dark spot with its bright clouds"),
                   credit, QPointF(16, 332), white);
     return canvas.toImage();
 }
