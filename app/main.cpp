@@ -22,6 +22,12 @@ int main(int, char** argv)
     char* qtArgv[] = {argv[0], nullptr};
     QApplication application(qtArgc, qtArgv);
     display.close();
+
+    // The windows and the desktop entry name each other, so that docks show the launcher's name
+    // and icon: the window class, whatever name started the program, is the entry's
+    // StartupWMClass, and the desktop file name is the entry's.
+    QCoreApplication::setApplicationName(QStringLiteral("orvanta"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
     velmora::applyPlatformLook(application);
     application.setWindowIcon(velmora::programIcon());
 
