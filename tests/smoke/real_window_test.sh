@@ -2,7 +2,7 @@
 # The real program in real X windows, each run on an X server of the test's own.
 # - Displays it cannot show the tour on get one line and status 1.
 # - As the server's only client it runs the main road: "Begin", one Continue, "Return to Main
-#   Menu", File > Close, ending with status 0 and a screenshot of each step.
+#   Menu", the warp menu's keys, File > Close, ending with status 0 and a screenshot of each step.
 #   It ignores its command line, and each page opened above another is transient for it.
 # - Under openbox each window's frame stands at its page's place, pages above others keep the
 #   input, nothing offers to maximise, and the window's class names its desktop entry.
@@ -210,6 +210,24 @@ x xdotool key Tab Tab Return # past Continue to "Return to Main Menu"
 await_gone "Solar System: The Sun \(Sol\)"
 await_page "Solar System" >/dev/null || exit 1
 shoot 4-title-page-again
+
+# The warp menu: with "Overview" selected, menu keys and Delete open nothing, and a Ctrl+click
+# keeps the selection for Enter. The list's first item is at (440, 104) in the client area,
+# below the menu bar.
+menu_bar=$(($(x xwininfo -id "$title" | awk '/Height:/ {print $NF}') - 420))
+x xdotool mousemove --window "$title" 440 $((menu_bar + 104)) click 1
+for key in alt+c alt+x Delete; do
+    x xdotool key "$key"
+    settle
+    [ -z "$(x xdotool search --onlyvisible --name '^Solar System Overview$')" ] ||
+        fail "$key opened the selected page"
+done
+x xdotool keydown ctrl click 1 keyup ctrl
+x xdotool key Return
+await_page "Solar System Overview" >/dev/null || fail "a Ctrl+click left Enter nothing to open"
+close_page
+await_gone "Solar System Overview"
+await_page "Solar System" >/dev/null || exit 1
 close_page
 await_end
 echo "the main road, as the only client, ended with status 0"
