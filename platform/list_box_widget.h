@@ -6,8 +6,9 @@
 
 namespace velmora {
 
-// A single-selection list box that starts with nothing selected. Its lookup runs on a double
-// click and, before the list handles it, on every key press that types a character.
+// A single-selection list box that starts with nothing selected and, once an item is selected,
+// always keeps one. Its lookup runs on a double click and, before the list handles it, on every
+// key press that types a character.
 class ListBoxWidget final : public QListWidget {
     Q_OBJECT
 
@@ -22,6 +23,8 @@ public:
     void onDoubleClick(std::function<void()> lookup) { m_doubleClicked = std::move(lookup); }
 
 protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 

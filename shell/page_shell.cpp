@@ -166,7 +166,9 @@ void PageShell::openPage(PageId target, PageId caller, std::string_view handler)
     if (m_ended || !layout)
         return;
 
-    auto& window = *m_open.emplace_back(std::make_unique<PageWindow>(*layout, host()));
+    assert(!m_open.empty() && "every page opens above the start page");
+    const PageWindow* below = m_open.back().get();
+    auto& window = *m_open.emplace_back(std::make_unique<PageWindow>(*layout, host(), below));
     window.setWindowModality(Qt::ApplicationModal);
     window.show();
     window.activateWindow();

@@ -17,7 +17,9 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShowEvent>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace velmora {
 namespace {
@@ -42,10 +44,10 @@ QStringList listItems(const ListBox& list)
 
 } // namespace
 
-PageWindow::PageWindow(const PageLayout& layout, PageHost& host)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                           Qt::WindowCloseButtonHint),
+PageWindow::PageWindow(const PageLayout& layout, PageHost& host, const PageWindow* below)
+    : QWidget(nullptr, (below ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_layout(layout), m_host(host)
 {
     setObjectName(toQString(pageName(layout.id)));
@@ -74,6 +76,13 @@ PageWindow::PageWindow(const PageLayout& layout, PageHost& host)
     stackAndOrderControls();
 
     move(toPixels(layout.place.left), toPixels(layout.place.top));
+
+    // Transient for the page below (which Qt writes for dialog windows only), so that a window
+    // manager keeps this page, which takes the input, above the disabled ones.
+    if (below) {
+        winId();
+        windowHandle()->setTransientParent(below->windowHandle());
+    }
 }
 
 QWidget* PageWindow::control(std::string_view name) const
@@ -83,6 +92,19 @@ QWidget* PageWindow::control(std::string_view name) const
             return m_controls[i];
     }
     return nullptr;
+}
+
+void PageWindow::showEvent(QShowEvent* event)
+{
+    // The stored place is the frame's outer corner. Qt maps a window moved before its first show
+    // with its client area there; giving the native window its frame position just before it is
+    // mapped lets the window manager place the frame there instead. The native window takes the
+    // final size first, or showing it would set its geometry again, client position and all.
+    if (!event->spontaneous()) {
+        windowHandle()->resize(size());
+        windowHandle()->setFramePosition(pos());
+    }
+    QWidget::showEvent(event);
 }
 
 void PageWindow::closeEvent(QCloseEvent* event)

@@ -18,7 +18,8 @@ class PageWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    PageWindow(const PageLayout& layout, PageHost& host);
+    // A page opened above another names the page below it.
+    PageWindow(const PageLayout& layout, PageHost& host, const PageWindow* below = nullptr);
 
     const PageLayout& layout() const { return m_layout; }
     PageId id() const { return m_layout.id; }
@@ -27,6 +28,7 @@ public:
     QWidget* control(std::string_view name) const;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

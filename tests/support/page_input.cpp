@@ -3,6 +3,7 @@
 #include "page_shell.h"
 #include "page_window.h"
 
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -37,36 +38,43 @@ QPoint inWindow(const QWidget& widget, QPoint local)
     return widget.mapTo(widget.window(), local);
 }
 
-void press(QWindow* window, QPoint at, int time)
+void press(QWindow* window, QPoint at, int time, Qt::KeyboardModifiers modifiers)
 {
     const QPointF global = window->mapToGlobal(at);
     qt_handleMouseEvent(window, at, global, Qt::LeftButton, Qt::LeftButton,
-                        QEvent::MouseButtonPress, Qt::NoModifier, time);
+                        QEvent::MouseButtonPress, modifiers, time);
 }
 
-void release(QWindow* window, QPoint at, int time)
+void release(QWindow* window, QPoint at, int time, Qt::KeyboardModifiers modifiers)
 {
     const QPointF global = window->mapToGlobal(at);
     qt_handleMouseEvent(window, at, global, Qt::NoButton, Qt::LeftButton,
-                        QEvent::MouseButtonRelease, Qt::NoModifier, time);
+                        QEvent::MouseButtonRelease, modifiers, time);
 }
 
-void clickWindow(QWindow* window, QPoint at)
+void clickWindow(QWindow* window, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     const int time = nextClickTime();
-    press(window, at, time);
-    release(window, at, time + 1);
+    press(window, at, time, modifiers);
+    release(window, at, time + 1, modifiers);
 }
 
+// The text that the X11 platform gives a key press: Alt leaves a letter's text as it is, Ctrl
+// turns a letter into its control character, and Enter, Delete, Escape, Backspace and Tab have
+// control characters of their own.
 QString keyText(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    if (modifiers & (Qt::AltModifier | Qt::ControlModifier))
+    static const std::map<Qt::Key, char> controlKeys{
+        {Qt::Key_Return, '\r'},   {Qt::Key_Enter, '\r'},     {Qt::Key_Delete, '\x7f'},
+        {Qt::Key_Escape, '\x1b'}, {Qt::Key_Backspace, '\b'}, {Qt::Key_Tab, '\t'}};
+    if (const auto control = controlKeys.find(key); control != controlKeys.end())
+        return QString(QChar(control->second));
+    if (key < Qt::Key_Space || key > Qt::Key_AsciiTilde)
         return {};
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        return QStringLiteral("\r");
-    if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde)
-        return QString(QChar(key)).toLower();
-    return {};
+    const QChar character(key);
+    if ((modifiers & Qt::ControlModifier) && character.isLetter())
+        return QString(QChar(character.unicode() & 0x1f));
+    return QString(modifiers & Qt::ShiftModifier ? character : character.toLower());
 }
 
 } // namespace
@@ -99,12 +107,13 @@ void PageInput::clickAt(PageId page, QPoint clientPixel) const
     clickWindow(client->window()->windowHandle(), inWindow(*client, clientPixel));
 }
 
-void PageInput::clickListItem(PageId page, std::string_view list, int row) const
+void PageInput::clickListItem(PageId page, std::string_view list, int row,
+                              Qt::KeyboardModifiers modifiers) const
 {
     auto& widget = dynamic_cast<QListWidget&>(control(page, list));
     widget.scrollToItem(widget.item(row));
     const QPoint centre = widget.visualItemRect(widget.item(row)).center();
-    clickWindow(widget.window()->windowHandle(), inWindow(*widget.viewport(), centre));
+    clickWindow(widget.window()->windowHandle(), inWindow(*widget.viewport(), centre), modifiers);
 }
 
 void PageInput::doubleClickListItem(PageId page, std::string_view list, int row) const
@@ -115,10 +124,10 @@ void PageInput::doubleClickListItem(PageId page, std::string_view list, int row)
         inWindow(*widget.viewport(), widget.visualItemRect(widget.item(row)).center());
     QWindow* handle = widget.window()->windowHandle();
     const int time = nextClickTime();
-    press(handle, at, time);
-    release(handle, at, time + 1);
-    press(handle, at, time + 2);
-    release(handle, at, time + 3);
+    press(handle, at, time, Qt::NoModifier);
+    release(handle, at, time + 1, Qt::NoModifier);
+    press(handle, at, time + 2, Qt::NoModifier);
+    release(handle, at, time + 3, Qt::NoModifier);
 }
 
 void PageInput::key(PageId page, Qt::Key key, Qt::KeyboardModifiers modifiers) const

@@ -27,7 +27,8 @@ public:
 
     void click(PageId page, std::string_view control) const;
     void clickAt(PageId page, QPoint clientPixel) const;
-    void clickListItem(PageId page, std::string_view list, int row) const;
+    void clickListItem(PageId page, std::string_view list, int row,
+                       Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
     void doubleClickListItem(PageId page, std::string_view list, int row) const;
     void key(PageId page, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
     void closeFrame(PageId page) const;
