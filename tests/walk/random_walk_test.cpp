@@ -3,6 +3,7 @@
 #include "page_shell.h"
 #include "page_stack_model.h"
 #include "page_window.h"
+#include "pending_work.h"
 #include "qt_values.h"
 #include "title/warp_menu.h"
 
@@ -60,7 +61,7 @@ const ControlLayout* controlAt(const PageLayout& layout, QPoint pixel)
 
 // Drives random user actions through the real shell and checks, before each action, that the
 // shell shows what the reference model says the previous actions must have led to.
-class RandomWalk final : public QObject {
+class RandomWalk final {
 public:
     RandomWalk(PageShell& shell, std::mt19937& random, int budget)
         : m_shell(shell), m_input(shell), m_random(random), m_budget(budget)
@@ -89,24 +90,7 @@ private:
 
     void post()
     {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (ready())
-                    step();
-                else
-                    post();
-            },
-            Qt::QueuedConnection);
-    }
-
-    bool ready() const
-    {
-        if (m_shell.hasEnded())
-            return true;
-        const auto page = m_shell.inputPage();
-        return m_shell.stack().settled() &&
-               (!page || QApplication::activeWindow() == m_shell.window(*page));
+        m_pending.post([this] { step(); });
     }
 
     void step()
@@ -297,6 +281,7 @@ private:
     }
 
     PageShell& m_shell;
+    PendingWork m_pending{[this] { return m_shell.hasEnded() || readyForInput(m_shell); }};
     PageInput m_input;
     std::mt19937& m_random;
     PageStackModel m_model;
