@@ -12,8 +12,10 @@ void applyPlatformLook(QApplication& application)
     QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
     application.setStyle(style);
 
+    // One face grey for buttons, menu bars and window backgrounds, as the classic look has.
     QPalette palette = style->standardPalette();
     palette.setColor(QPalette::Button, buttonFaceColour);
+    palette.setColor(QPalette::Window, buttonFaceColour);
     palette.setColor(QPalette::ButtonText, buttonTextColour);
     application.setPalette(palette);
 }

@@ -7,6 +7,7 @@
 #include <cassert>
 #include <functional>
 
+#include <QDrag>
 #include <QGuiApplication>
 #include <QPointer>
 
@@ -90,25 +91,10 @@ PageWindow* PageShell::window(PageId page) const
 // that closing a page never destroys a widget inside its own handler.
 void PageShell::requestAction(PageWindow& page, std::string_view handler, PageAction action)
 {
-    runWhenSettled([this, window = QPointer<PageWindow>(&page), handler, action] {
+    m_settledWork.post([this, window = QPointer<PageWindow>(&page), handler, action] {
         if (window && takesInput(*window))
             run(*window, handler, action);
     });
-}
-
-// A closed page's call returns only once its nested loop has finished the events at hand; work
-// queued meanwhile waits for it, so every handler sees the stack unwound to its own page.
-void PageShell::runWhenSettled(std::function<void()> work)
-{
-    QMetaObject::invokeMethod(
-        this,
-        [this, work = std::move(work)]() mutable {
-            if (m_stack.settled() || m_ended)
-                work();
-            else
-                runWhenSettled(std::move(work));
-        },
-        Qt::QueuedConnection);
 }
 
 void PageShell::requestLookup(PageWindow& page, const ControlLayout& control, ListBoxWidget& list,
@@ -129,11 +115,15 @@ void PageShell::requestLookup(PageWindow& page, const ControlLayout& control, Li
     if (typedCharacter)
         lookup();
     else
-        runWhenSettled(lookup);
+        m_settledWork.post(lookup);
 }
 
 void PageShell::requestFrameClose(PageWindow& page)
 {
+    // A drag of selected text runs a loop of its own inside the text box's handler, and the page
+    // closes only once that has returned: end the drag now rather than when the button goes up.
+    if (takesInput(page))
+        QDrag::cancel();
     requestAction(page, "frame", closeSelf());
 }
 

@@ -3,8 +3,8 @@
 #include "page_host.h"
 #include "page_stack.h"
 #include "page_table.h"
+#include "pending_work.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -38,7 +38,6 @@ public:
 
 private:
     void requestAction(PageWindow& page, std::string_view handler, PageAction action) override;
-    void runWhenSettled(std::function<void()> work);
     void requestLookup(PageWindow& page, const ControlLayout& control, ListBoxWidget& list,
                        bool typedCharacter) override;
     void requestFrameClose(PageWindow& page) override;
@@ -53,6 +52,10 @@ private:
     std::vector<std::unique_ptr<PageWindow>> m_open; // oldest first; the start page at the base
     PageStack m_stack;
     bool m_ended = false;
+    // A closed page's call returns only once its nested loop has finished the events at hand, and
+    // a drag of selected text runs a loop of its own above the page's; work queued meanwhile
+    // waits, so every handler sees the stack unwound to its own page.
+    PendingWork m_settledWork{[this] { return m_stack.settled() || m_ended; }};
 };
 
 } // namespace velmora

@@ -4,13 +4,22 @@
 #include <cassert>
 
 #include <QEventLoop>
+#include <QThread>
 
 namespace velmora {
+namespace {
+
+int currentLoopLevel()
+{
+    return QThread::currentThread()->loopLevel();
+}
+
+} // namespace
 
 void PageStack::wait(PageId page, PageId callerPage, std::string_view handler)
 {
     QEventLoop loop;
-    m_entries.push_back({{page, true, callerPage, handler}, &loop});
+    m_entries.push_back({{page, true, callerPage, handler}, &loop, currentLoopLevel() + 1});
     loop.exec();
     assert(m_entries.back().loop == &loop && !m_entries.back().info.pageOpen);
     m_entries.pop_back();
@@ -19,6 +28,14 @@ void PageStack::wait(PageId page, PageId callerPage, std::string_view handler)
     // returns now rather than at the next event.
     if (!m_entries.empty() && !m_entries.back().info.pageOpen)
         m_entries.back().loop->quit();
+}
+
+bool PageStack::settled() const
+{
+    if (m_entries.empty())
+        return true;
+    const Entry& newest = m_entries.back();
+    return newest.info.pageOpen && currentLoopLevel() == newest.loopLevel;
 }
 
 void PageStack::pageClosed(PageId page)

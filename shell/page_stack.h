@@ -31,9 +31,10 @@ public:
     // Ends every pending wait, innermost first.
     void abandonAll();
 
-    // Whether every call whose page has closed has returned: the stack has unwound to the page
-    // that takes input.
-    bool settled() const { return m_entries.empty() || m_entries.back().info.pageOpen; }
+    // Whether the loop running now is the newest call's, and its page is still open: every call
+    // whose page has closed has returned, and no handler of the page that takes input still runs
+    // a loop of its own above it (a drag of selected text does until the drag ends).
+    bool settled() const;
 
     std::vector<PageStackEntry> entries() const;
     std::size_t depth() const { return m_entries.size(); }
@@ -42,6 +43,7 @@ private:
     struct Entry {
         PageStackEntry info;
         QEventLoop* loop;
+        int loopLevel; // of the thread while this call's loop runs
     };
     std::vector<Entry> m_entries;
 };

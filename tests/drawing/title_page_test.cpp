@@ -1,10 +1,12 @@
 #include "all_pages.h"
 #include "page_shell.h"
 #include "page_window.h"
+#include "platform_look.h"
 
 #include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,16 @@ TEST_F(TitlePage, ShowsItsCaptionHeadingAndAnEmptyWarpMenu)
     EXPECT_EQ(list->count(), 12);
     EXPECT_TRUE(list->selectedItems().isEmpty());
     EXPECT_TRUE(QFontInfo(list->font()).family().startsWith("Liberation Sans"));
+}
+
+TEST_F(TitlePage, MenuBarIsTheButtonFaceGrey)
+{
+    QMenuBar& bar = *page().menuBar();
+    const QImage image = bar.grab().toImage();
+    const QRect about = bar.actionGeometry(bar.actions().back());
+    const int middle = image.height() / 2;
+    EXPECT_EQ(image.pixelColor(about.left() + 1, middle), buttonFaceColour) << "behind an item";
+    EXPECT_EQ(image.pixelColor(image.width() - 2, middle), buttonFaceColour) << "beside the items";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "all_pages.h"
+#include "tour/tour_order.h"
 
 #include <algorithm>
 #include <set>
@@ -134,6 +135,46 @@ TEST(PageTable, EveryTargetIsAPageOfTheTable)
             expectTargetExists(table, item.action, page.id, item.name);
             for (const auto& child : item.children)
                 expectTargetExists(table, child.action, page.id, child.name);
+        }
+    }
+}
+
+// A body page's picture pages carry its name and a letter: a for the small title picture (Pluto's
+// opens nothing), then b, c, d, e for the image buttons from the top of the column down.
+TEST(PageTable, BodyPagesOpenTheirPicturePagesInLetterOrder)
+{
+    constexpr std::array<std::string_view, 4> buttonNames{"Command1", "Command2", "Command5",
+                                                          "Command6"};
+    for (const TourStop& stop : tourOrder()) {
+        const PageLayout& page = *allPages().find(stop.page);
+        if (page.id == PageId::frmOve)
+            continue;
+        SCOPED_TRACE(pageName(page.id));
+        const auto pictureName = [&page](char letter) {
+            return std::string(pageName(page.id)) + letter;
+        };
+
+        std::vector<const ControlLayout*> imageButtons;
+        for (const auto& control : page.controls) {
+            if (control.as<PushButton>() && control.click->kind == ActionKind::OpenPage)
+                imageButtons.push_back(&control);
+        }
+        std::ranges::sort(imageButtons, {}, [](const ControlLayout* c) { return c->place.top; });
+        ASSERT_LE(imageButtons.size(), buttonNames.size());
+        for (std::size_t i = 0; i < imageButtons.size(); ++i) {
+            EXPECT_EQ(imageButtons[i]->name, buttonNames[i]);
+            EXPECT_EQ(pageName(imageButtons[i]->click->target),
+                      pictureName(static_cast<char>('b' + i)))
+                << imageButtons[i]->name;
+        }
+
+        const ControlLayout* picture = page.control("Picture1");
+        ASSERT_NE(picture, nullptr);
+        if (page.id == PageId::frmPlu) {
+            EXPECT_FALSE(picture->click.has_value());
+        } else {
+            ASSERT_TRUE(picture->click.has_value());
+            EXPECT_EQ(pageName(picture->click->target), pictureName('a'));
         }
     }
 }

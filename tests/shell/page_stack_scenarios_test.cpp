@@ -196,7 +196,7 @@ TEST_F(PageStackScenario, FrameCloseActsAsClose)
         .step("close the overview through its frame", [&] { input.closeFrame(frmOve); })
         .step("back on the title page", [&] { expectState({frmTit}, {}); })
         .step("close the title page through its frame", [&] { input.closeFrame(frmTit); })
-        .step("the run has ended", [&] {
+        .afterEnd("no page is left", [&] {
             EXPECT_TRUE(shell.hasEnded());
             EXPECT_TRUE(shell.openPages().empty());
         });
@@ -206,7 +206,10 @@ TEST_F(PageStackScenario, FrameCloseActsAsClose)
 TEST_F(PageStackScenario, FileCloseOnTheTitlePageEndsTheRun)
 {
     scenario.step("File > Close", [&] { input.chooseMenu(frmTit, "fc"); })
-        .step("the run has ended", [&] { EXPECT_TRUE(shell.hasEnded()); });
+        .afterEnd("no page is left", [&] {
+            EXPECT_TRUE(shell.hasEnded());
+            EXPECT_TRUE(shell.openPages().empty());
+        });
     scenario.run();
 }
 

@@ -4,6 +4,7 @@
 #include "scenario.h"
 #include "test_pages.h"
 
+#include <cctype>
 #include <optional>
 
 #include <QListWidget>

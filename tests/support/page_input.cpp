@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include <QApplication>
 #include <QListWidget>
 #include <QPointer>
 #include <QWindow>
@@ -78,6 +79,14 @@ QString keyText(Qt::Key key, Qt::KeyboardModifiers modifiers)
 }
 
 } // namespace
+
+bool readyForInput(const PageShell& shell)
+{
+    if (!shell.stack().settled())
+        return false;
+    const auto page = shell.inputPage();
+    return !page || QApplication::activeWindow() == shell.window(*page);
+}
 
 PageWindow& PageInput::window(PageId page) const
 {

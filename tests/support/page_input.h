@@ -16,6 +16,10 @@ class PageWindow;
 
 namespace velmora::test {
 
+// Whether a user could act now: the stack has unwound and the page that takes input is the
+// active window, as it would be by the time a user acts on it.
+bool readyForInput(const PageShell& shell);
+
 // User input delivered through each page's window, as the window system delivers it: a page that
 // a modal page blocks does not get it.
 class PageInput final {

@@ -3,6 +3,7 @@
 #include "page_shell.h"
 #include "page_stack_model.h"
 #include "page_window.h"
+#include "pending_work.h"
 #include "qt_values.h"
 #include "title/warp_menu.h"
 
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -58,9 +60,12 @@ const ControlLayout* controlAt(const PageLayout& layout, QPoint pixel)
     return nullptr;
 }
 
+// A single action takes milliseconds; one that has not let the next follow after this long hangs.
+constexpr int watchdogSeconds = 10;
+
 // Drives random user actions through the real shell and checks, before each action, that the
 // shell shows what the reference model says the previous actions must have led to.
-class RandomWalk final : public QObject {
+class RandomWalk final {
 public:
     RandomWalk(PageShell& shell, std::mt19937& random, int budget)
         : m_shell(shell), m_input(shell), m_random(random), m_budget(budget)
@@ -69,9 +74,17 @@ public:
     // Runs until the run ends, the budget is spent or the shell departs from the model.
     int run()
     {
+        m_watchdog.setSingleShot(true);
+        m_watchdog.setInterval(watchdogSeconds * 1000);
+        QObject::connect(&m_watchdog, &QTimer::timeout, [this] {
+            fail("no action could follow for " + std::to_string(watchdogSeconds) + " seconds");
+            m_shell.endRun();
+        });
         m_shell.start();
         post();
         QApplication::exec();
+        if (!m_failed && !m_model.ended())
+            fail("the run ended");
         return m_done;
     }
 
@@ -89,32 +102,16 @@ private:
 
     void post()
     {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (ready())
-                    step();
-                else
-                    post();
-            },
-            Qt::QueuedConnection);
-    }
-
-    bool ready() const
-    {
-        if (m_shell.hasEnded())
-            return true;
-        const auto page = m_shell.inputPage();
-        return m_shell.stack().settled() &&
-               (!page || QApplication::activeWindow() == m_shell.window(*page));
+        m_pending.post([this] { step(); });
     }
 
     void step()
     {
         if (m_shell.hasEnded())
             return;
-        if (!m_failed && !matchesModel())
-            m_failed = true;
+        m_watchdog.start();
+        if (!m_failed)
+            checkAgainstModel();
         // Once the walk is over, the pages close one by one, so that every waiting call
         // returns before the title page goes.
         if (const auto page = m_shell.inputPage())
@@ -132,7 +129,7 @@ private:
             post();
     }
 
-    bool matchesModel()
+    void checkAgainstModel()
     {
         std::ostringstream problem;
         if (const auto broken = m_model.brokenRule())
@@ -144,14 +141,18 @@ private:
         else if (!m_model.ended() && m_shell.stack().depth() != m_model.depth())
             problem << "the stack holds " << m_shell.stack().depth() << " calls, not "
                     << m_model.depth();
-        if (problem.str().empty())
-            return true;
+        if (!problem.str().empty())
+            fail(problem.str());
+    }
+
+    void fail(const std::string& problem)
+    {
+        m_failed = true;
         std::ostringstream recent;
         for (const auto& line : m_log)
             recent << "\n  " << line;
-        ADD_FAILURE() << problem.str() << " after action " << m_done
+        ADD_FAILURE() << problem << " after action " << m_done
                       << "; the last actions:" << recent.str();
-        return false;
     }
 
     Action choose()
@@ -297,10 +298,12 @@ private:
     }
 
     PageShell& m_shell;
+    PendingWork m_pending{[this] { return m_shell.hasEnded() || readyForInput(m_shell); }};
     PageInput m_input;
     std::mt19937& m_random;
     PageStackModel m_model;
     std::deque<std::string> m_log;
+    QTimer m_watchdog;
     int m_budget;
     int m_done = 0;
     bool m_failed = false;
