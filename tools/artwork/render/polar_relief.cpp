@@ -12,7 +12,7 @@
 namespace velmora {
 namespace {
 
-constexpr double toneKnee = 3; // brightness of flat ground lit from anywhere is 1
+constexpr double toneKnee = 3; // how far toneDown lets bright slopes rise
 
 } // namespace
 
@@ -86,9 +86,7 @@ void drawPolarRelief(Canvas& canvas, const SouthPolarMap& map, const Surface& su
                 continue;
             const std::size_t i = index(x, y);
             const double lit = reliefBrightness(field.normal(x, y), sun[i], share[i], light.fill);
-            // Bright slopes facing a low Sun are toned down, as the frames' stretch would clip
-            // them.
-            canvas.over(x, y, albedo[i] * (lit * (1 + toneKnee) / (lit + toneKnee)), 1);
+            canvas.over(x, y, albedo[i] * toneDown(lit, toneKnee), 1);
         }
     }
 }

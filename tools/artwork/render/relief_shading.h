@@ -12,4 +12,11 @@ namespace velmora {
 // throws back into them, falling from the side away from the Sun.
 double reliefBrightness(const Vec3& normal, const Vec3& sun, double sunShare, double fill);
 
+// Brightness above that of flat ground rolled off towards 1 + `knee`, as the stretch of a frame
+// would clip slopes turned to a low Sun.
+constexpr double toneDown(double brightness, double knee)
+{
+    return brightness * (1 + knee) / (brightness + knee);
+}
+
 } // namespace velmora
