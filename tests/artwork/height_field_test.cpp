@@ -46,5 +46,35 @@ TEST(HeightField, CliffCastsAShadowAsLongAsItsHeightSays)
     EXPECT_NEAR(at(33), flat, 1e-12);
 }
 
+// The Sun's disc sets behind the cliff's edge gradually: half of it shows where the edge stands
+// at the Sun's own elevation, and the band from full shade to full Sun widens in proportion to
+// the cliff's height, as a penumbra does with its distance from what casts it.
+TEST(HeightField, SoftensShadowEdgesInProportionToTheirDistance)
+{
+    constexpr double sunRadius = 3;
+    // The share `fromFoot` pixels out from the foot of a cliff `cliff` pixels high, with the Sun
+    // behind it at 45 degrees.
+    const auto shareAt = [&](int cliff, int fromFoot) {
+        HeightField field(400, 3);
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 10; ++x)
+                field.at(x, y) = cliff;
+        }
+        const std::vector<double> share = field.sunShare(sunDirection(270, 45), sunRadius);
+        return share[static_cast<std::size_t>(400 + 9 + fromFoot)];
+    };
+    for (const int cliff : {20, 40}) {
+        SCOPED_TRACE(cliff);
+        EXPECT_EQ(shareAt(cliff, cliff / 2), 0);
+        EXPECT_NEAR(shareAt(cliff, cliff), 0.5, 1e-9);
+        EXPECT_EQ(shareAt(cliff, cliff * 8 / 5), 1);
+    }
+    const double inPenumbra = shareAt(20, 19);
+    EXPECT_GT(inPenumbra, 0.05);
+    EXPECT_LT(inPenumbra, 0.45);
+    EXPECT_NEAR(shareAt(40, 38), inPenumbra, 1e-9);
+    EXPECT_EQ(HeightField(4, 4).sunShare(sunDirection(0, 10), sunRadius)[5], 1); // flat ground
+}
+
 } // namespace
 } // namespace velmora::test

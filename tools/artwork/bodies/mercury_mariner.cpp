@@ -5,17 +5,20 @@
 #include "render/random.h"
 #include "render/sphere_geometry.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <string_view>
 
 namespace velmora {
 namespace {
 
-constexpr double mercuryRadiusKm = 2439;
 constexpr double subsolarLongitude = -100; // degrees east
 
 // Basins and craters named after the Mariner 10 flybys, by latitude, longitude west as the maps
 // give it, and diameter in km.
 struct NamedSite {
+    std::string_view name;
     double latitude;
     double longitudeWest;
     double diameterKm;
@@ -24,31 +27,36 @@ struct NamedSite {
 };
 
 const NamedSite namedSites[] = {
-    {30.5, 189.8, 1300, ImpactForm::FloodedBasin, 0}, // Caloris
-    {-20.8, 124.1, 643, ImpactForm::FloodedBasin, 0}, // Beethoven
-    {-16.3, 164.7, 356, ImpactForm::FloodedBasin, 0}, // Tolstoj
-    {49.7, 150.9, 399, ImpactForm::FloodedBasin, 0},  // Shakespeare
-    {-1.2, 36.2, 314, ImpactForm::FloodedBasin, 0},   // Homer
-    {70.1, 102.7, 291, ImpactForm::FloodedBasin, 0},  // Mendelssohn
-    {8.0, 190.5, 286, ImpactForm::PeakRing, 0},       // Mozart
-    {-27.3, 71.6, 251, ImpactForm::FloodedBasin, 0},  // Haydn
-    {-18.2, 52.1, 246, ImpactForm::PeakRing, 0},      // Renoir
-    {-66.3, 22.0, 231, ImpactForm::PeakRing, 0},      // Pushkin
-    {21.1, 18.2, 229, ImpactForm::PeakRing, 0},       // Rodin
-    {-23.5, 141.5, 221, ImpactForm::PeakRing, 0},     // Valmiki
-    {-69.9, 103.0, 214, ImpactForm::PeakRing, 0},     // Bach
-    {13.7, 85.0, 213, ImpactForm::PeakRing, 0},       // Vivaldi
-    {21.9, 119.0, 190, ImpactForm::FloodedBasin, 0},  // Durer
-    {53.7, 135.3, 190, ImpactForm::PeakRing, 0},      // Strindberg
-    {-87.3, 132.0, 167, ImpactForm::PeakRing, 0},     // Chao Meng-Fu
-    {-79.2, 136.5, 146, ImpactForm::PeakRing, 0},     // Bernini
-    {64.1, 77.3, 130, ImpactForm::PeakRing, 0},       // Monteverdi
-    {-3.6, 51.3, 120, ImpactForm::FloodedBasin, 0},   // Rudaki
-    {38.7, 126.1, 63, ImpactForm::CentralPeak, 0},    // Bronte
-    {-11.3, 31.5, 62, ImpactForm::CentralPeak, 1.0},  // Kuiper, the brightest rays
-    {37.1, 127.0, 60, ImpactForm::CentralPeak, 0.7},  // Degas
-    {-37.4, 85.6, 30, ImpactForm::CentralPeak, 0.6},  // Copley
+    {"Caloris", 30.5, 189.8, 1300, ImpactForm::FloodedBasin, 0},
+    {"Beethoven", -20.8, 124.1, 643, ImpactForm::FloodedBasin, 0},
+    {"Tolstoj", -16.3, 164.7, 356, ImpactForm::FloodedBasin, 0},
+    {"Shakespeare", 49.7, 150.9, 399, ImpactForm::FloodedBasin, 0},
+    {"Homer", -1.2, 36.2, 314, ImpactForm::FloodedBasin, 0},
+    {"Mendelssohn", 70.1, 102.7, 291, ImpactForm::FloodedBasin, 0},
+    {"Mozart", 8.0, 190.5, 286, ImpactForm::PeakRing, 0},
+    {"Haydn", -27.3, 71.6, 251, ImpactForm::FloodedBasin, 0},
+    {"Renoir", -18.2, 52.1, 246, ImpactForm::PeakRing, 0},
+    {"Pushkin", -66.3, 22.0, 231, ImpactForm::PeakRing, 0},
+    {"Rodin", 21.1, 18.2, 229, ImpactForm::PeakRing, 0},
+    {"Valmiki", -23.5, 141.5, 221, ImpactForm::PeakRing, 0},
+    {"Bach", -69.9, 103.0, 214, ImpactForm::PeakRing, 0},
+    {"Vivaldi", 13.7, 85.0, 213, ImpactForm::PeakRing, 0},
+    {"Durer", 21.9, 119.0, 190, ImpactForm::FloodedBasin, 0},
+    {"Strindberg", 53.7, 135.3, 190, ImpactForm::PeakRing, 0},
+    {"Chao Meng-Fu", -87.3, 132.0, 167, ImpactForm::PeakRing, 0},
+    {"Bernini", -79.2, 136.5, 146, ImpactForm::PeakRing, 0},
+    {"Monteverdi", 64.1, 77.3, 130, ImpactForm::PeakRing, 0},
+    {"Rudaki", -3.6, 51.3, 120, ImpactForm::FloodedBasin, 0},
+    {"Bronte", 38.7, 126.1, 63, ImpactForm::CentralPeak, 0},
+    {"Kuiper", -11.3, 31.5, 62, ImpactForm::CentralPeak, 1.0}, // the brightest rays
+    {"Degas", 37.1, 127.0, 60, ImpactForm::CentralPeak, 0.7},
+    {"Copley", -37.4, 85.6, 30, ImpactForm::CentralPeak, 0.6},
 };
+
+ImpactSite impactSite(const NamedSite& s)
+{
+    return {s.latitude, -s.longitudeWest, s.diameterKm, s.form, s.rays};
+}
 
 constexpr int youngCraters = 45;
 
@@ -57,7 +65,7 @@ std::vector<ImpactSite> sites()
 {
     std::vector<ImpactSite> result;
     for (const NamedSite& s : namedSites)
-        result.push_back({s.latitude, -s.longitudeWest, s.diameterKm, s.form, s.rays});
+        result.push_back(impactSite(s));
     Random random(0x3e74);
     for (int i = 0; i < youngCraters; ++i) {
         const Vec3 place = randomDirection(random);
@@ -101,6 +109,14 @@ private:
 };
 
 } // namespace
+
+ImpactSite namedMercurySite(std::string_view name)
+{
+    const auto found = std::find_if(std::begin(namedSites), std::end(namedSites),
+                                    [&](const NamedSite& s) { return s.name == name; });
+    assert(found != std::end(namedSites));
+    return impactSite(*found);
+}
 
 std::shared_ptr<const Surface> marinerMercurySurface(Rgb tint)
 {

@@ -22,13 +22,16 @@ struct SouthPolarMap {
     Vec3 toSphere(double x, double y) const;
 };
 
-// The Sun over the map: its direction in body coordinates, the heights' exaggeration, and the
+// The Sun over the map: its direction in body coordinates, the heights' exaggeration, the
 // lowest the Sun may stand anywhere, in degrees, so that ground near the terminator still shows
-// as each frame of a mosaic was exposed for it.
+// as each frame of a mosaic was exposed for it, the radius of its disc, in degrees, that softens
+// the shadows' edges, and the light thrown back into shadows (see reliefBrightness).
 struct PolarLight {
     Vec3 sun;
     double exaggeration = 1;
     double lowestSun = 0;
+    double sunRadius = 0.5;
+    double fill = 0;
 };
 
 // Renders the mapped ground's relief as a heightfield lit by the Sun: heights sampled once per

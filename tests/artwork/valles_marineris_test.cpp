@@ -1,0 +1,59 @@
+#include "bodies/valles_marineris.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+namespace {
+
+const VallesMarineris& terrain()
+{
+    static const VallesMarineris model(-23, -101, 8.5, -35);
+    return model;
+}
+
+// The chasmata lie where the maps put them, their floors sunk deep below the plateau beside
+// them, from Ius in the west to Capri in the east.
+TEST(VallesMarineris, PutsTheChasmataWhereTheMapsHaveThem)
+{
+    struct Case {
+        const char* what;
+        double latitude, longitude;    // on the floor
+        double plateauLat, plateauLon; // on the plateau beside it
+        double depthKm;                // at the least
+    };
+    const Case cases[] = {
+        {"Ius", -7.9, -84, -11.5, -84, 5},   {"Melas", -10.4, -71.5, -14, -71.5, 6},
+        {"Candor", -6.3, -73.5, -2, -72, 5}, {"Coprates", -13, -61, -16, -61, 6},
+        {"Capri", -10.3, -45, -9.5, -52, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const VallesMarineris::Ground floor = terrain().at(c.latitude, c.longitude);
+        const VallesMarineris::Ground plateau = terrain().at(c.plateauLat, c.plateauLon);
+        EXPECT_GT(floor.floor, 0.9);
+        EXPECT_EQ(plateau.floor, 0);
+        EXPECT_EQ(plateau.wall, 0);
+        EXPECT_GT(plateau.heightKm - floor.heightKm, c.depthKm);
+    }
+}
+
+// West of Ius the plateau breaks up into the maze of Noctis Labyrinthus; north of the canyons
+// Lunae Planum stays whole.
+TEST(VallesMarineris, BreaksUpThePlateauOnlyInNoctisLabyrinthus)
+{
+    const auto troughShare = [](double south, double west) {
+        int inTroughs = 0;
+        for (int i = 0; i < 10; ++i) {
+            for (int j = 0; j < 10; ++j) {
+                const VallesMarineris::Ground g = terrain().at(south + 0.4 * i, west + 0.4 * j);
+                inTroughs += g.wall > 0 || g.floor > 0 ? 1 : 0;
+            }
+        }
+        return inTroughs / 100.0;
+    };
+    EXPECT_GT(troughShare(-9, -100), 0.3);
+    EXPECT_EQ(troughShare(2, -70), 0);
+}
+
+} // namespace
+} // namespace velmora::test
