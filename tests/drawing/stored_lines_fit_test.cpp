@@ -18,7 +18,7 @@ using enum PageId;
 
 // Texts not yet broken anew for the stand-in face. A page leaves the set once all its lines fit,
 // and the test fails while a page that fits is still in it.
-const std::set<PageId> stillToReBreak = {frmSun, frmMer, frmEar, frmMar, frmAst, frmJup, frmAbo};
+const std::set<PageId> stillToReBreak = {frmSun, frmMer, frmEar, frmMar, frmAst, frmJup};
 
 struct Overflow {
     int line; // from 1
