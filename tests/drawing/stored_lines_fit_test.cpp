@@ -1,7 +1,6 @@
 #include "page_on_its_own.h"
 
 #include <cmath>
-#include <set>
 #include <sstream>
 
 #include <QFontMetricsF>
@@ -15,10 +14,6 @@ namespace velmora::test {
 namespace {
 
 using enum PageId;
-
-// Texts not yet broken anew for the stand-in face. A page leaves the set once all its lines fit,
-// and the test fails while a page that fits is still in it.
-const std::set<PageId> stillToReBreak = {frmUra, frmNep, frmDef, frmDefa, frmPlu, frmAbo};
 
 struct Overflow {
     int line; // from 1
@@ -82,11 +77,6 @@ TEST_P(StoredLines, EachFitsOnOneRowOfItsBox)
 {
     const auto& box = *qobject_cast<QPlainTextEdit*>(window().control("Text1"));
     const std::vector<Overflow> overflows = overflowingLines(box);
-    if (stillToReBreak.contains(layout.id)) {
-        ASSERT_FALSE(overflows.empty())
-            << pageName(layout.id) << " fits now: take it out of stillToReBreak";
-        GTEST_SKIP() << "still to re-break:\n" << describe(layout.id, overflows);
-    }
     EXPECT_TRUE(overflows.empty()) << describe(layout.id, overflows);
 }
 
