@@ -11,44 +11,7 @@ set -u
 
 program=$1 screenshot=$2 desktop_file=$3 shots=$4
 mkdir -p "$shots"
-scratch=$(mktemp -d)
-started=()
-trap 'kill "${started[@]}" 2>/dev/null; rm -rf "$scratch"' EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# The test's own X clients never wait long on a server.
-x() {
-    timeout 5 "$@" 2>/dev/null
-}
-
-# Starts an X server with these options on a display number that it picks itself, so that runs
-# side by side never meet on one display, and names it in DISPLAY.
-start_x() {
-    local ready="$scratch/display-${#started[@]}"
-    Xvfb -displayfd 3 -nolisten tcp "$@" 3>"$ready" 2>/dev/null &
-    started+=($!)
-    for _ in $(seq 1 100); do
-        [ -s "$ready" ] && break
-        sleep 0.05
-    done
-    [ -s "$ready" ] || fail "the X server did not start"
-    export DISPLAY=":$(head -n 1 "$ready")"
-}
-
-# Waits until a process holds a connection, its first being to the X server. Until then a client
-# of the test could be the server's last to leave, and Xvfb resets then.
-await_connected() {
-    for _ in $(seq 1 100); do
-        ls -l "/proc/$1/fd" 2>/dev/null | grep -q 'socket:' && return 0
-        kill -0 "$1" 2>/dev/null || return 1
-        sleep 0.05
-    done
-    return 1
-}
+source "$(dirname "$0")/x_display.sh"
 
 # Starts the program as a desktop would, with no Qt platform chosen and these further settings,
 # and with a command line that it must ignore.
@@ -60,34 +23,12 @@ start_program() {
     await_connected "$program_pid" || fail "the program did not start: $(cat "$scratch/stderr")"
 }
 
-# Prints the id of the window with this caption once it is shown and has the keyboard focus.
-await_page() {
-    local caption=$1 window
-    for _ in $(seq 1 100); do
-        window=$(x xdotool search --onlyvisible --name "^$caption\$" | tail -n 1)
-        if [ -n "$window" ] && [ "$(x xdotool getwindowfocus)" = "$window" ]; then
-            echo "$window"
-            return
-        fi
-        sleep 0.05
-    done
-    fail "no window captioned '$caption' took the keyboard focus"
-}
-
 await_window_manager() {
     for _ in $(seq 1 100); do
         x xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && return
         sleep 0.05
     done
     fail "the window manager did not take over the display"
-}
-
-await_gone() {
-    for _ in $(seq 1 100); do
-        [ -z "$(x xdotool search --onlyvisible --name "^$1\$")" ] && return
-        sleep 0.05
-    done
-    fail "the window captioned '$1' did not close"
 }
 
 # What a key that must open nothing would have opened shows well within this time.
@@ -111,18 +52,6 @@ open_menu() {
 close_page() {
     open_menu f
     x xdotool key c
-}
-
-# The run ends by itself, with status 0.
-await_end() {
-    for _ in $(seq 1 100); do
-        kill -0 "$program_pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    kill -0 "$program_pid" 2>/dev/null && fail "the run did not end"
-    wait "$program_pid"
-    local code=$?
-    [ "$code" -eq 0 ] || fail "ended with status $code"
 }
 
 shoot() {
@@ -180,13 +109,13 @@ start_x -screen 0 1024x768x16
 start_program
 await_page "Solar System" >/dev/null || exit 1
 close_page
-await_end
+await_exit "$program_pid"
 echo "runs on a display of 16-bit colour"
 start_x -screen 0 1024x768x24
 start_program WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland
 await_page "Solar System" >/dev/null || exit 1
 close_page
-await_end
+await_exit "$program_pid"
 grep -q plugin "$scratch/stderr" && fail "on X under Wayland it spoke of Qt's platform plugins"
 echo "runs on X under Wayland"
 
@@ -229,7 +158,7 @@ close_page
 await_gone "Solar System Overview"
 await_page "Solar System" >/dev/null || exit 1
 close_page
-await_end
+await_exit "$program_pid"
 echo "the main road, as the only client, ended with status 0"
 
 # Under a window manager, with its own settings.
@@ -270,5 +199,5 @@ await_page "Solar System: Help" >/dev/null || exit 1
 close_page
 await_page "Solar System" >/dev/null || exit 1
 close_page
-await_end
+await_exit "$program_pid"
 echo "under openbox: frames in place, transient pages keep the input, the launcher named"
