@@ -25,11 +25,19 @@ namespace {
 QImage pagePicture(PageId page)
 {
     auto decoded = decodeBmp(pagePictureBytes(page));
+    releaseContentPages();
     if (auto* error = std::get_if<DecodeError>(&decoded)) {
         qWarning("picture of %s not shown: %s", pageName(page).data(), error->reason.c_str());
         return {};
     }
     return std::get<QImage>(std::move(decoded));
+}
+
+QString pageText(PageId page)
+{
+    QString text = toQString(pageTextBytes(page));
+    releaseContentPages();
+    return text;
 }
 
 QStringList listItems(const ListBox& list)
