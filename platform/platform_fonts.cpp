@@ -57,7 +57,8 @@ struct FaceChoice {
     bool heavyItalic = false;
 };
 
-// Where no stand-in is installed, the last one is named and the platform finds a face for it.
+// The stored face where it is installed, else its first stand-in that is; where none is, the last
+// one is named and the platform finds a face for it.
 FaceChoice choose(const Substitute& substitute)
 {
     const QString stored =
@@ -73,7 +74,7 @@ FaceChoice choose(const Substitute& substitute)
 }
 
 // Each question to the font database runs a fontconfig substitution, and no font is installed
-// while the program runs, so every face is decided once, the first time a control asks.
+// while the program runs, so every face is decided once, when the first font is asked for.
 const FaceChoice& choiceFor(const Substitute& substitute)
 {
     static const auto choices = [] {
