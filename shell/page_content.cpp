@@ -88,9 +88,9 @@ std::span<const std::byte> appIconBytes()
     return resourceBytes(QStringLiteral(":/content/icon/app.ico"));
 }
 
-void releaseContentPages()
+void releaseContentPages(std::span<const std::byte> read)
 {
-    static const PageRange pages = readOnlySegmentOf(appIconBytes().data());
+    const PageRange pages = readOnlySegmentOf(read.data());
     if (pages.first < pages.last)
         madvise(reinterpret_cast<void*>(pages.first), pages.last - pages.first, MADV_DONTNEED);
 }

@@ -24,8 +24,9 @@ namespace {
 
 QImage pagePicture(PageId page)
 {
-    auto decoded = decodeBmp(pagePictureBytes(page));
-    releaseContentPages();
+    const auto bytes = pagePictureBytes(page);
+    auto decoded = decodeBmp(bytes);
+    releaseContentPages(bytes);
     if (auto* error = std::get_if<DecodeError>(&decoded)) {
         qWarning("picture of %s not shown: %s", pageName(page).data(), error->reason.c_str());
         return {};
@@ -35,8 +36,9 @@ QImage pagePicture(PageId page)
 
 QString pageText(PageId page)
 {
-    QString text = toQString(pageTextBytes(page));
-    releaseContentPages();
+    const std::string_view bytes = pageTextBytes(page);
+    QString text = toQString(bytes);
+    releaseContentPages(std::as_bytes(std::span(bytes)));
     return text;
 }
 
