@@ -22,8 +22,8 @@ inRuns && /^ *}/ && name != "" {
     time = ms(realTime, unit)
     if (name ~ /^Process\// && name ~ /_median$/) {
         split(name, part, "/"); process[part[2]] = time; peak[part[2]] = peakMiB
-    } else if (name ~ /^OpenPage\//) { split(name, part, "/"); open[part[2]] = time; pages[++pageCount] = part[2]
-    } else if (name ~ /^EmptyWindow\//) { split(name, part, "/"); empty[part[2]] = time
+    } else if (name ~ /^OpenPage\//) { split(name, part, "/"); open[part[2]] = time
+    } else if (name ~ /^EmptyWindow\//) { split(name, part, "/"); empty[part[2]] = time; if (part[2] in open) pages[++pageCount] = part[2]
     } else if (name ~ /^Decode\/ours\//) { split(name, part, "/"); ours[part[3]] = time
     } else if (name ~ /^Decode\/qt\//) { split(name, part, "/"); qt[part[3]] = time; if (part[3] != "all") pictures[++pictureCount] = part[3] }
     name = ""
