@@ -143,9 +143,9 @@ QWidget* PageWindow::buildControl(const ControlLayout& control)
         widget = new LabelWidget(toQString(label->caption), toQFont(label->font),
                                  toQColor(label->back), toQColor(label->fore), m_client);
     } else if (const auto* text = control.as<TextBox>()) {
-        widget = new TextBoxWidget(
-            toQString(pageTextBytes(m_layout.id)), toQFont(text->font.value_or(defaultFont)),
-            text->verticalScrollBar, toQColor(text->back), toQColor(text->fore), m_client);
+        widget = new TextBoxWidget(pageText(m_layout.id), toQFont(text->font.value_or(defaultFont)),
+                                   text->verticalScrollBar, toQColor(text->back),
+                                   toQColor(text->fore), m_client);
     } else if (const auto* picture = control.as<PictureBox>()) {
         const QColor back = picture->back ? toQColor(*picture->back) : pictureBoxColour;
         auto* box = new PictureBoxWidget(pagePicture(m_layout.id), back, m_client);
