@@ -11,6 +11,7 @@ int main(int argc, char** argv)
     velmora::applyPlatformLook(application);
     velmora::registerDecodeBenchmarks();
     velmora::registerPageBenchmarks();
+    velmora::registerProcessBenchmarks();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

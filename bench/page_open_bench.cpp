@@ -1,4 +1,5 @@
 #include "all_pages.h"
+#include "first_paint.h"
 #include "page_shell.h"
 #include "page_window.h"
 #include "registration.h"
@@ -8,18 +9,19 @@
 
 #include <benchmark/benchmark.h>
 
-// Opening and painting each page, against opening and painting an empty window of the same size.
+// Opening each page to its first paint on the screen, against an empty window of the same size
+// shown to its first paint. Closing either is not counted.
 namespace velmora {
 namespace {
 
 void openAndPaint(benchmark::State& state, const PageLayout* layout)
 {
-    std::vector<PageLayout> one{*layout};
-    const PageTable table(std::move(one));
+    const PageTable table(std::vector<PageLayout>{*layout});
     for (auto _ : state) {
         PageShell shell(table);
+        bench::FirstPaint painted;
         shell.start();
-        shell.window(layout->id)->repaint();
+        painted.wait();
         state.PauseTiming();
         shell.endRun();
         QCoreApplication::processEvents();
@@ -27,15 +29,29 @@ void openAndPaint(benchmark::State& state, const PageLayout* layout)
     }
 }
 
+// The page's window as built: its client area and its menu bar.
+QSize windowSize(const PageLayout& layout)
+{
+    const PageTable table(std::vector<PageLayout>{layout});
+    PageShell shell(table);
+    bench::FirstPaint painted;
+    shell.start();
+    painted.wait();
+    const QSize size = shell.window(layout.id)->size();
+    shell.endRun();
+    QCoreApplication::processEvents();
+    return size;
+}
+
 void emptyAndPaint(benchmark::State& state, const PageLayout* layout)
 {
-    const QSize size(layout->clientSize.width / twipsPerPixel,
-                     layout->clientSize.height / twipsPerPixel);
+    const QSize size = windowSize(*layout);
     for (auto _ : state) {
         QWidget window;
         window.setFixedSize(size);
+        bench::FirstPaint painted;
         window.show();
-        window.repaint();
+        painted.wait();
         state.PauseTiming();
         window.hide();
         QCoreApplication::processEvents();

@@ -1,22 +1,27 @@
 #include "all_pages.h"
+#include "first_paint.h"
 #include "page_shell.h"
 #include "page_window.h"
 #include "platform_look.h"
 #include "program_icon.h"
 
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
 
 #include <QApplication>
 #include <QLabel>
-#include <QPointer>
 
-// A process that starts, shows a window, and ends once that window has first been painted,
-// printing its peak resident memory. Built four times: a plain Qt window, a plain window with
-// one line of text (the cost of the fonts), the tour's start-up, and every page of the tour
-// opened and painted in turn.
+// A process that starts, shows a window and reports the moment its first paint reached the screen
+// and its peak resident memory by then. Built four times: a plain Qt window and a plain window
+// with one line of text, both of the title page's outer size; the tour's start-up to its painted
+// title page; and a full tour, every page opened over the title page, painted and closed in turn.
 namespace {
+
+// The title page's window: its client area and the menu bar above it.
+constexpr int titleWindowWidth = 508;
+constexpr int titleWindowHeight = 439;
 
 long peakResidentKib()
 {
@@ -29,30 +34,23 @@ long peakResidentKib()
     return 0;
 }
 
-// Ends the event loop right after the watched widget's first paint.
-class FirstPaint final : public QObject {
-public:
-    explicit FirstPaint(QWidget& widget) { widget.installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-        return false;
-    }
-};
-
-#if defined(VELMORA_PROBE_EVERY_PAGE)
-void paintEveryPage()
+long long monotonicNanoseconds()
 {
-    for (const auto& layout : velmora::allPages().pages()) {
-        std::vector<velmora::PageLayout> one{layout};
-        const velmora::PageTable table(std::move(one));
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+}
+
+#if defined(VELMORA_PROBE_FULL_TOUR)
+void tourEveryPage()
+{
+    const auto& pages = velmora::allPages().pages();
+    for (auto page = pages.begin() + 1; page != pages.end(); ++page) {
+        const velmora::PageTable table(std::vector<velmora::PageLayout>{*page});
         velmora::PageShell shell(table);
+        velmora::bench::FirstPaint painted;
         shell.start();
-        shell.window(layout.id)->repaint();
-        shell.endRun();
+        painted.wait();
     }
 }
 #endif
@@ -63,27 +61,27 @@ int main(int, char** argv)
 {
     int argc = 1;
     QApplication application(argc, argv);
+    velmora::bench::FirstPaint painted;
 #if defined(VELMORA_PROBE_PLAIN) || defined(VELMORA_PROBE_LABEL)
     QWidget window;
-    window.resize(508, 420);
+    window.setFixedSize(titleWindowWidth, titleWindowHeight);
 #if defined(VELMORA_PROBE_LABEL)
     QLabel label(QStringLiteral("A visual tour of our little corner of the galaxy."), &window);
 #endif
-    FirstPaint watch(window);
     window.show();
-    application.exec();
+    painted.wait();
 #else
     velmora::applyPlatformLook(application);
     application.setWindowIcon(velmora::programIcon());
-#if defined(VELMORA_PROBE_EVERY_PAGE)
-    paintEveryPage();
-#else
     velmora::PageShell shell(velmora::allPages());
     shell.start();
-    FirstPaint watch(*shell.window(velmora::PageId::frmTit));
-    application.exec();
+    painted.wait();
+#if defined(VELMORA_PROBE_FULL_TOUR)
+    tourEveryPage();
 #endif
 #endif
-    std::printf("peak_kib %ld\n", peakResidentKib());
+    const long long paintedAt = monotonicNanoseconds();
+    std::printf("painted_ns %lld peak_kib %ld\n", paintedAt, peakResidentKib());
+    std::fflush(stdout);
     return 0;
 }

@@ -1,20 +1,38 @@
+#include "registration.h"
+
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <ctime>
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 extern char** environ;
 
-// Whole processes, from start to their first painted window: the tour against a plain Qt window.
-// Each also reports its peak resident memory.
+// Whole processes, from their start to their first paint on the screen: the tour against a plain
+// Qt window and a plain window with a line of text, of the same size. Each also reports its peak
+// resident memory. Time after the first paint, tearing down included, is not counted.
 namespace {
 
-// Runs a probe and returns the peak memory it printed.
-long runProbe(const char* path)
+struct ProbeRun {
+    double seconds = 0;
+    long peakKib = 0;
+};
+
+long long monotonicNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+}
+
+// Starts a probe and returns how long it took to its first paint, as it reported it.
+ProbeRun runProbe(const char* path)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -25,6 +43,7 @@ long runProbe(const char* path)
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     pid_t child = 0;
     char* arguments[] = {const_cast<char*>(path), nullptr};
+    const long long startedAt = monotonicNanoseconds();
     const int spawned = posix_spawn(&child, path, &actions, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
@@ -38,34 +57,53 @@ long runProbe(const char* path)
     close(pipeEnds[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    long peak = 0;
-    std::sscanf(output.c_str(), "peak_kib %ld", &peak);
-    return peak;
+    long long paintedAt = 0;
+    ProbeRun run;
+    if (std::sscanf(output.c_str(), "painted_ns %lld peak_kib %ld", &paintedAt, &run.peakKib) != 2)
+        throw std::runtime_error(std::string(path) + " reported no first paint");
+    run.seconds = static_cast<double>(paintedAt - startedAt) / 1e9;
+    return run;
 }
 
-void probe(benchmark::State& state, const char* path)
+void runProbes(benchmark::State& state, const char* path)
 {
     long peak = 0;
-    for (auto _ : state)
-        peak = runProbe(path);
+    for (auto _ : state) {
+        const ProbeRun run = runProbe(path);
+        state.SetIterationTime(run.seconds);
+        peak = run.peakKib;
+    }
     state.counters["peak_MiB"] = static_cast<double>(peak) / 1024.0;
 }
 
-BENCHMARK_CAPTURE(probe, plainQtWindow, VELMORA_PROBE_PLAIN_PATH)
-    ->Name("Process/plainQtWindow")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
-BENCHMARK_CAPTURE(probe, plainQtWindowWithText, VELMORA_PROBE_LABEL_PATH)
-    ->Name("Process/plainQtWindowWithText")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
-BENCHMARK_CAPTURE(probe, titlePage, VELMORA_PROBE_TOUR_PATH)
-    ->Name("Process/titlePage")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
-BENCHMARK_CAPTURE(probe, everyPage, VELMORA_PROBE_EVERY_PAGE_PATH)
-    ->Name("Process/everyPageInTurn")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
-
 } // namespace
+
+namespace velmora {
+
+// One process per repetition, so that the medians of many starts are compared.
+void registerProcessBenchmarks()
+{
+    const struct {
+        const char* name;
+        const char* path;
+        int repetitions;
+    } probes[] = {
+        {"Process/plainWindow", VELMORA_PROBE_PLAIN_PATH, 30},
+        {"Process/plainWindowWithText", VELMORA_PROBE_LABEL_PATH, 30},
+        {"Process/titlePage", VELMORA_PROBE_TOUR_PATH, 30},
+        {"Process/fullTour", VELMORA_PROBE_FULL_TOUR_PATH, 10},
+    };
+    for (const auto& probe : probes) {
+        benchmark::RegisterBenchmark(probe.name, runProbes, probe.path)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Repetitions(probe.repetitions)
+            ->ReportAggregatesOnly(true)
+            ->ComputeStatistics("min", [](const std::vector<double>& values) {
+                return *std::ranges::min_element(values);
+            });
+    }
+}
+
+} // namespace velmora

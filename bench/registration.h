@@ -6,4 +6,7 @@ namespace velmora {
 void registerDecodeBenchmarks();
 void registerPageBenchmarks();
 
+// Whole processes of the tour and of plain Qt, started to their first paint.
+void registerProcessBenchmarks();
+
 } // namespace velmora

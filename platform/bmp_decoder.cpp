@@ -29,13 +29,40 @@ int paddedWidth(int width)
 std::optional<DecodeError> writeIndices(std::span<const std::byte> indices, int shown,
                                         const Palette& palette, int row, QRgb* out)
 {
-    const auto highest = std::to_integer<unsigned>(std::ranges::max(indices));
-    if (!palette.holds(highest))
-        return outsidePalette(highest, row, palette);
-    std::ranges::transform(indices.first(shown), out, [&](std::byte index) {
-        return palette.colours[std::to_integer<unsigned>(index)];
-    });
+    if (!palette.holdsEveryIndex()) {
+        const auto highest = std::to_integer<unsigned>(std::ranges::max(indices));
+        if (!palette.holds(highest))
+            return outsidePalette(highest, row, palette);
+    }
+    const std::byte* in = indices.data();
+    int i = 0;
+    // Four look-ups a step: they do not depend on each other, so they overlap.
+    for (; i + 4 <= shown; i += 4) {
+        const QRgb a = palette.colours[std::to_integer<unsigned>(in[i])];
+        const QRgb b = palette.colours[std::to_integer<unsigned>(in[i + 1])];
+        const QRgb c = palette.colours[std::to_integer<unsigned>(in[i + 2])];
+        const QRgb d = palette.colours[std::to_integer<unsigned>(in[i + 3])];
+        out[i] = a;
+        out[i + 1] = b;
+        out[i + 2] = c;
+        out[i + 3] = d;
+    }
+    for (; i < shown; ++i)
+        out[i] = palette.colours[std::to_integer<unsigned>(in[i])];
     return std::nullopt;
+}
+
+// Most runs of a photographic picture are one to a few pixels long. Where the row has room, such a
+// run is written as a block of fixed length, which needs no loop: the runs after it in the row
+// overwrite the surplus, since every row is written to its end or the image is discarded.
+constexpr int shortRun = 8;
+
+void fillRun(QRgb* out, int count, int room, QRgb colour)
+{
+    if (count <= shortRun && room >= shortRun)
+        std::fill_n(out, shortRun, colour);
+    else
+        std::fill_n(out, std::min(count, room), colour);
 }
 
 // Every row must be complete and closed by an end-of-line code, and one end-of-bitmap code must
@@ -56,6 +83,14 @@ std::optional<DecodeError> decodeRle8(std::span<const std::byte> data, const Pal
             return decodeError("pixel data ends without an end-of-bitmap code");
         const int count = u8At<0>(*code);
         const int value = u8At<1>(*code);
+
+        // The common case first: a run of one colour that fits its row.
+        if (count > 0 && row < height && count <= rowLength - x && palette.holds(value)) {
+            if (x < width)
+                fillRun(pixels + x, count, width - x, palette.colours[value]);
+            x += count;
+            continue;
+        }
 
         if (count == 0 && value == endOfBitmap) {
             if (x != 0)
@@ -83,21 +118,17 @@ std::optional<DecodeError> decodeRle8(std::span<const std::byte> data, const Pal
         const int runLength = count > 0 ? count : value;
         if (runLength > rowLength - x)
             return decodeError("RLE8 run passes the end of row ", row);
-        // Pixels past the width are checked like the others but not kept.
+        if (count > 0)
+            return outsidePalette(value, row, palette);
+        // An absolute run is padded to a whole number of 16-bit words. Pixels past the width are
+        // checked like the others but not kept.
+        const auto indices = in.take(runLength + (runLength & 1));
+        if (!indices)
+            return decodeError("pixel data ends inside an absolute run in row ", row);
         const int shown = std::clamp(width - x, 0, runLength);
-        QRgb* out = pixels + std::min(x, width);
-        if (count > 0) {
-            if (!palette.holds(value))
-                return outsidePalette(value, row, palette);
-            std::fill_n(out, shown, palette.colours[value]);
-        } else {
-            // An absolute run is padded to a whole number of 16-bit words.
-            const auto indices = in.take(runLength + (runLength & 1));
-            if (!indices)
-                return decodeError("pixel data ends inside an absolute run in row ", row);
-            if (auto error = writeIndices(indices->first(runLength), shown, palette, row, out))
-                return error;
-        }
+        if (auto error = writeIndices(indices->first(runLength), shown, palette, row,
+                                      pixels + std::min(x, width)))
+            return error;
         x += runLength;
     }
 }

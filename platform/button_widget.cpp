@@ -6,8 +6,11 @@
 
 namespace velmora {
 
-ButtonWidget::ButtonWidget(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
+ButtonWidget::ButtonWidget(const QString& caption, const QFont& font, QWidget* parent)
+    : QPushButton(parent)
 {
+    setFont(font);
+    setText(caption);
     setAutoDefault(false);
 }
 

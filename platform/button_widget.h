@@ -9,7 +9,7 @@ class ButtonWidget final : public QPushButton {
     Q_OBJECT
 
 public:
-    ButtonWidget(const QString& caption, QWidget* parent);
+    ButtonWidget(const QString& caption, const QFont& font, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

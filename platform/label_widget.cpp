@@ -2,10 +2,11 @@
 
 namespace velmora {
 
-LabelWidget::LabelWidget(const QString& caption, const QColor& back, const QColor& fore,
-                         QWidget* parent)
+LabelWidget::LabelWidget(const QString& caption, const QFont& font, const QColor& back,
+                         const QColor& fore, QWidget* parent)
     : QLabel(parent)
 {
+    setFont(font);
     setTextFormat(Qt::PlainText);
     setText(caption);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);

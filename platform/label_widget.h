@@ -9,7 +9,8 @@ class LabelWidget final : public QLabel {
     Q_OBJECT
 
 public:
-    LabelWidget(const QString& caption, const QColor& back, const QColor& fore, QWidget* parent);
+    LabelWidget(const QString& caption, const QFont& font, const QColor& back, const QColor& fore,
+                QWidget* parent);
 };
 
 } // namespace velmora

@@ -24,10 +24,11 @@ bool typesCharacter(const QKeyEvent& event)
 
 } // namespace
 
-ListBoxWidget::ListBoxWidget(const QStringList& items, const QColor& back, const QColor& fore,
-                             QWidget* parent)
+ListBoxWidget::ListBoxWidget(const QStringList& items, const QFont& font, const QColor& back,
+                             const QColor& fore, QWidget* parent)
     : QListWidget(parent)
 {
+    setFont(font);
     addItems(items);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -13,8 +13,8 @@ class ListBoxWidget final : public QListWidget {
     Q_OBJECT
 
 public:
-    ListBoxWidget(const QStringList& items, const QColor& back, const QColor& fore,
-                  QWidget* parent);
+    ListBoxWidget(const QStringList& items, const QFont& font, const QColor& back,
+                  const QColor& fore, QWidget* parent);
 
     // The row of the selected item, or -1 when none is selected.
     int selectedRow() const;

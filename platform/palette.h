@@ -17,6 +17,7 @@ struct Palette {
     unsigned size = 0;
 
     bool holds(unsigned index) const { return index < size; }
+    bool holdsEveryIndex() const { return size == colours.size(); }
 };
 
 // Reads the table that follows the header: its count of colours used, or every colour the bit

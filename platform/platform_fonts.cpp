@@ -50,13 +50,39 @@ constexpr std::array substitutes{
     Substitute{"Futura XBlkIt BT", {StandIn{"URW Gothic", {}}, StandIn{"DejaVu Sans", {}}}, true},
 };
 
-// Where no stand-in is installed, the last one is named and the platform finds a face for it.
-const StandIn& installedStandIn(const Substitute& substitute)
+// What a stored face is drawn with on this machine.
+struct FaceChoice {
+    QString family;
+    std::span<const Stretch> stretches; // none: the family's own widths
+    bool heavyItalic = false;
+};
+
+// The stored face where it is installed, else its first stand-in that is; where none is, the last
+// one is named and the platform finds a face for it.
+FaceChoice choose(const Substitute& substitute)
 {
+    const QString stored =
+        QString::fromLatin1(substitute.face.data(), static_cast<qsizetype>(substitute.face.size()));
+    if (QFontDatabase::hasFamily(stored))
+        return {stored, {}, false};
     const auto installed = std::ranges::find_if(substitute.standIns, [](const StandIn& standIn) {
         return QFontDatabase::hasFamily(QString::fromLatin1(standIn.family));
     });
-    return installed != substitute.standIns.end() ? *installed : substitute.standIns.back();
+    const StandIn& standIn =
+        installed != substitute.standIns.end() ? *installed : substitute.standIns.back();
+    return {QString::fromLatin1(standIn.family), standIn.stretches, substitute.forceHeavyItalic};
+}
+
+// Each question to the font database runs a fontconfig substitution, and no font is installed
+// while the program runs, so every face is decided once, when the first font is asked for.
+const FaceChoice& choiceFor(const Substitute& substitute)
+{
+    static const auto choices = [] {
+        std::array<FaceChoice, substitutes.size()> decided;
+        std::ranges::transform(substitutes, decided.begin(), choose);
+        return decided;
+    }();
+    return choices[static_cast<std::size_t>(&substitute - substitutes.data())];
 }
 
 } // namespace
@@ -70,17 +96,16 @@ QFont platformFont(std::string_view face, double points, bool bold)
     font.setBold(bold);
 
     const auto substitute = std::ranges::find(substitutes, face, &Substitute::face);
-    const QString stored = QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size()));
-    if (substitute == substitutes.end() || QFontDatabase::hasFamily(stored)) {
-        font.setFamily(stored);
+    if (substitute == substitutes.end()) {
+        font.setFamily(QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size())));
         return font;
     }
-    const StandIn& standIn = installedStandIn(*substitute);
-    font.setFamily(QString::fromLatin1(standIn.family));
-    const auto stretch = std::ranges::find(standIn.stretches, pixelSize, &Stretch::pixelSize);
-    if (stretch != standIn.stretches.end())
+    const FaceChoice& choice = choiceFor(*substitute);
+    font.setFamily(choice.family);
+    const auto stretch = std::ranges::find(choice.stretches, pixelSize, &Stretch::pixelSize);
+    if (stretch != choice.stretches.end())
         font.setStretch(bold ? stretch->bold : stretch->regular);
-    if (substitute->forceHeavyItalic) {
+    if (choice.heavyItalic) {
         font.setWeight(QFont::DemiBold);
         font.setItalic(true);
     }

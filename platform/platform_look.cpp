@@ -1,15 +1,15 @@
 #include "platform_look.h"
 
+#include "platform_style.h"
+
 #include <QApplication>
 #include <QPalette>
-#include <QStyle>
-#include <QStyleFactory>
 
 namespace velmora {
 
 void applyPlatformLook(QApplication& application)
 {
-    QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
+    QStyle* style = new PlatformStyle;
     application.setStyle(style);
 
     // One face grey for buttons, menu bars and window backgrounds, as the classic look has.

@@ -2,10 +2,12 @@
 
 namespace velmora {
 
-TextBoxWidget::TextBoxWidget(const QString& text, bool verticalScrollBar, const QColor& back,
-                             const QColor& fore, QWidget* parent)
+TextBoxWidget::TextBoxWidget(const QString& text, const QFont& font, bool verticalScrollBar,
+                             const QColor& back, const QColor& fore, QWidget* parent)
     : QPlainTextEdit(parent)
 {
+    // The font comes before the text, so the text is laid out once.
+    setFont(font);
     setFrameShape(QFrame::NoFrame);
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -11,8 +11,8 @@ class TextBoxWidget final : public QPlainTextEdit {
     Q_OBJECT
 
 public:
-    TextBoxWidget(const QString& text, bool verticalScrollBar, const QColor& back,
-                  const QColor& fore, QWidget* parent);
+    TextBoxWidget(const QString& text, const QFont& font, bool verticalScrollBar,
+                  const QColor& back, const QColor& fore, QWidget* parent);
 };
 
 } // namespace velmora

@@ -26,12 +26,22 @@ namespace {
 
 QImage pagePicture(PageId page)
 {
-    auto decoded = decodeBmp(pagePictureBytes(page));
+    const auto bytes = pagePictureBytes(page);
+    auto decoded = decodeBmp(bytes);
+    releaseContentPages(bytes);
     if (auto* error = std::get_if<DecodeError>(&decoded)) {
         qWarning("picture of %s not shown: %s", pageName(page).data(), error->reason.c_str());
         return {};
     }
     return std::get<QImage>(std::move(decoded));
+}
+
+QString pageText(PageId page)
+{
+    const std::string_view bytes = pageTextBytes(page);
+    QString text = toQString(bytes);
+    releaseContentPages(std::as_bytes(std::span(bytes)));
+    return text;
 }
 
 QStringList listItems(const ListBox& list)
@@ -142,8 +152,8 @@ QWidget* PageWindow::buildControl(const ControlLayout& control)
 {
     QWidget* widget = nullptr;
     if (const auto* button = control.as<PushButton>()) {
-        auto* buttonWidget = new ButtonWidget(toQString(button->caption), m_client);
-        buttonWidget->setFont(toQFont(button->font.value_or(defaultFont)));
+        auto* buttonWidget = new ButtonWidget(
+            toQString(button->caption), toQFont(button->font.value_or(defaultFont)), m_client);
         if (control.click) {
             connect(buttonWidget, &QPushButton::clicked, this,
                     [this, name = control.name, act = *control.click] {
@@ -152,13 +162,12 @@ QWidget* PageWindow::buildControl(const ControlLayout& control)
         }
         widget = buttonWidget;
     } else if (const auto* label = control.as<Label>()) {
-        widget = new LabelWidget(toQString(label->caption), toQColor(label->back),
-                                 toQColor(label->fore), m_client);
-        widget->setFont(toQFont(label->font));
+        widget = new LabelWidget(toQString(label->caption), toQFont(label->font),
+                                 toQColor(label->back), toQColor(label->fore), m_client);
     } else if (const auto* text = control.as<TextBox>()) {
-        widget = new TextBoxWidget(toQString(pageTextBytes(m_layout.id)), text->verticalScrollBar,
-                                   toQColor(text->back), toQColor(text->fore), m_client);
-        widget->setFont(toQFont(text->font.value_or(defaultFont)));
+        widget = new TextBoxWidget(pageText(m_layout.id), toQFont(text->font.value_or(defaultFont)),
+                                   text->verticalScrollBar, toQColor(text->back),
+                                   toQColor(text->fore), m_client);
     } else if (const auto* picture = control.as<PictureBox>()) {
         const QColor back = picture->back ? toQColor(*picture->back) : pictureBoxColour;
         auto* box = new PictureBoxWidget(pagePicture(m_layout.id), back, m_client);
@@ -170,9 +179,8 @@ QWidget* PageWindow::buildControl(const ControlLayout& control)
         }
         widget = box;
     } else if (const auto* list = control.as<ListBox>()) {
-        auto* listWidget = new ListBoxWidget(listItems(*list), toQColor(list->back),
-                                             toQColor(list->fore), m_client);
-        listWidget->setFont(toQFont(list->font));
+        auto* listWidget = new ListBoxWidget(listItems(*list), toQFont(list->font),
+                                             toQColor(list->back), toQColor(list->fore), m_client);
         if (list->lookup) {
             listWidget->onTypedCharacter([this, listWidget, &control] {
                 m_host.requestLookup(*this, control, *listWidget, true);
