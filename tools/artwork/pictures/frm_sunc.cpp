@@ -155,7 +155,7 @@ const Rgb labelInk = srgb(0x16264a);
 void drawLabels(Canvas& canvas)
 {
     const Label labels[] = {
-        {"Core", "15,000,000 K", onPicture({0, 0.1, 0.12}), {430, 196}, true},
+        {"Core", "15,600,000 K", onPicture({0, 0.1, 0.12}), {430, 196}, true},
         {"Radiative zone", "2-7 million K", onPicture({0, 0.45, 0.25}), {430, 150}, true},
         {"Convective zone", "", onPicture({0, 0.6, 0.68}), {430, 104}, true},
         {"Photosphere", "5,800 K", onPicture(fromLatLon(-40, 55)), {430, 292}, true},
@@ -163,7 +163,7 @@ void drawLabels(Canvas& canvas)
         {"Corona", "1-2 million K", offDisc(40, 1.12), {430, 40}, true},
         {"Prominence", "10,000 K", offDisc(-52, 1.26), {86, 22}, false},
         {"Sunspots",
-         "4,000 K",
+         "3,800 K",
          onPicture(fromLatLon(spotGroups[1].latitude, spotGroups[1].longitude)),
          {80, 186},
          false},
