@@ -46,40 +46,40 @@ constexpr SplashShape spot{0.6, 1.5, 4, 0.1, 10, 0.5};
 constexpr SplashShape smallRays{0.5, 2, 40, 0.3, 14, 1};
 
 constexpr YoungCrater youngCraters[] = {
-    {-43.3, -11.2, 1.4, 1.0, {1.0, 1.6, 6, 0.5, 40, 0.6, 1.0}, tychoRays, 0.5}, // Tycho
-    {9.6, -20.1, 1.55, 0.85, {0.9, 2.5, 17, 0.7, 24, 1}},                       // Copernicus
-    {8.1, -38.0, 0.52, 0.85, {0.7, 5.0, 20, 0.45, 24, 0.3}},                    // Kepler
-    {23.7, -47.4, 0.5, 1.2, {0.9, 1.5, 10, 0.3, 20, 0.6}},                      // Aristarchus
-    {16.1, 46.8, 0.46, 0.8, {0.6, 1.5, 28, 0.35, 16, 1}},                       // Proclus
-    {73.4, -10.1, 0.85, 0.6, {0.5, 2.0, 18, 0.35, 20, 1}},                      // Anaxagoras
-    {61.7, 50.3, 0.52, 0.55, {0.5, 2.0, 18, 0.3, 16, 1}},                       // Thales
-    {-32.5, 51.6, 0.3, 0.7, smallRays},                                         // Stevinus A
-    {-33.5, 59.0, 0.3, 0.65, smallRays},                                        // Furnerius A
-    {-19.9, 57.1, 0.3, 0.6, smallRays},                                         // Petavius B
-    {-24.5, -63.7, 0.3, 0.6, smallRays},                                        // Byrgius A
-    {8.2, -77.6, 0.4, 0.6, smallRays},                                          // Olbers A
-    {31.8, -67.7, 0.3, 0.45, smallRays},                                        // Lichtenberg
-    {-2.0, 46.9, 0.25, 0.6, spot, messierRays},                                 // Messier A
-    {16.3, 16.0, 0.45, 0.7, spot},                                              // Menelaus
-    {14.5, 9.1, 0.6, 0.5, spot},                                                // Manilius
-    {2.8, 17.3, 0.3, 0.6, spot},                                                // Dionysius
-    {-0.4, 32.7, 0.25, 0.8, spot},                                              // Censorinus
-    {-3.2, -5.2, 0.25, 0.6, spot},                                              // Mösting A
-    {21.8, 17.9, 0.25, 0.4, spot},                                              // Bessel
-    {15.4, 23.7, 0.4, 0.4, spot},                                               // Plinius
-    {4.1, 10.5, 0.4, 0.4, spot},                                                // Agrippa
-    {1.8, 10.2, 0.35, 0.4, spot},                                               // Godin
-    {33.9, 1.2, 0.9, 0.4, {0.4, 1.5, 7, 0.2, 20, 1}},                           // Aristillus
-    {30.7, 1.5, 0.65, 0.35, {0.4, 1.5, 7, 0.2, 20, 1}},                         // Autolycus
-    {26.7, -13.1, 0.55, 0.35, {0.4, 1.5, 6, 0.15, 14, 1}},                      // Timocharis
-    {23.3, -29.2, 0.45, 0.35, spot},                                            // Euler
-    {20.5, -20.6, 0.32, 0.45, spot},                                            // Pytheas
-    {7.5, -59.0, 0.8, 0.45, {0.45, 1.0, 2, 0, 1, 0}},                           // Reiner Gamma
-    {-8.9, 61.1, 2.2, 0.35, {0.4, 1.5, 5, 0.2, 20, 1}},                         // Langrenus
-    {-11.4, 26.4, 1.65, 0.25, {0.3, 1.2, 3, 0.1, 16, 1}},                       // Theophilus
-    {-18.2, -1.9, 0.8, 0.25, spot},                                             // Arzachel
-    {40.6, -1.1, 0.2, 0.5, spot},                                               // Mons Piton
-    {45.7, -8.9, 0.2, 0.5, spot},                                               // Mons Pico
+    {-43.3, -11.2, 1.4, 1.0, {1.0, 1.6, 30, 0.5, 70, 1, 1.0}, tychoRays, 0.5}, // Tycho
+    {9.6, -20.1, 1.55, 0.85, {0.9, 2.5, 17, 0.7, 24, 1}},                      // Copernicus
+    {8.1, -38.0, 0.52, 0.85, {0.7, 5.0, 20, 0.45, 24, 0.3}},                   // Kepler
+    {23.7, -47.4, 0.5, 1.2, {0.9, 1.5, 10, 0.3, 20, 0.6}},                     // Aristarchus
+    {16.1, 46.8, 0.46, 0.8, {0.6, 1.5, 28, 0.35, 16, 1}},                      // Proclus
+    {73.4, -10.1, 0.85, 0.6, {0.5, 2.0, 18, 0.35, 20, 1}},                     // Anaxagoras
+    {61.7, 50.3, 0.52, 0.55, {0.5, 2.0, 18, 0.3, 16, 1}},                      // Thales
+    {-32.5, 51.6, 0.3, 0.7, smallRays},                                        // Stevinus A
+    {-33.5, 59.0, 0.3, 0.65, smallRays},                                       // Furnerius A
+    {-19.9, 57.1, 0.3, 0.6, smallRays},                                        // Petavius B
+    {-24.5, -63.7, 0.3, 0.6, smallRays},                                       // Byrgius A
+    {8.2, -77.6, 0.4, 0.6, smallRays},                                         // Olbers A
+    {31.8, -67.7, 0.3, 0.45, smallRays},                                       // Lichtenberg
+    {-2.0, 46.9, 0.25, 0.6, spot, messierRays},                                // Messier A
+    {16.3, 16.0, 0.45, 0.7, spot},                                             // Menelaus
+    {14.5, 9.1, 0.6, 0.5, spot},                                               // Manilius
+    {2.8, 17.3, 0.3, 0.6, spot},                                               // Dionysius
+    {-0.4, 32.7, 0.25, 0.8, spot},                                             // Censorinus
+    {-3.2, -5.2, 0.25, 0.6, spot},                                             // Mösting A
+    {21.8, 17.9, 0.25, 0.4, spot},                                             // Bessel
+    {15.4, 23.7, 0.4, 0.4, spot},                                              // Plinius
+    {4.1, 10.5, 0.4, 0.4, spot},                                               // Agrippa
+    {1.8, 10.2, 0.35, 0.4, spot},                                              // Godin
+    {33.9, 1.2, 0.9, 0.4, {0.4, 1.5, 7, 0.2, 20, 1}},                          // Aristillus
+    {30.7, 1.5, 0.65, 0.35, {0.4, 1.5, 7, 0.2, 20, 1}},                        // Autolycus
+    {26.7, -13.1, 0.55, 0.35, {0.4, 1.5, 6, 0.15, 14, 1}},                     // Timocharis
+    {23.3, -29.2, 0.45, 0.35, spot},                                           // Euler
+    {20.5, -20.6, 0.32, 0.45, spot},                                           // Pytheas
+    {7.5, -59.0, 0.8, 0.45, {0.45, 1.0, 2, 0, 1, 0}},                          // Reiner Gamma
+    {-8.9, 61.1, 2.2, 0.35, {0.4, 1.5, 5, 0.2, 20, 1}},                        // Langrenus
+    {-11.4, 26.4, 1.65, 0.25, {0.3, 1.2, 3, 0.1, 16, 1}},                      // Theophilus
+    {-18.2, -1.9, 0.8, 0.25, spot},                                            // Arzachel
+    {40.6, -1.1, 0.2, 0.5, spot},                                              // Mons Piton
+    {45.7, -8.9, 0.2, 0.5, spot},                                              // Mons Pico
 };
 
 // Besides the named ones, many small young craters too small for a name here, each with a
@@ -101,10 +101,12 @@ public:
             const double reach = random.uniform(10, 50);
             if (place.x < 0.1)
                 continue;
+            // The plains, younger, hold fewer of them.
+            const double plains = m_maria.at(place, 0).cover;
             add(seed++, {latitudeOf(place),
                          longitudeOf(place),
                          radius,
-                         brightness,
+                         brightness * (1 - 0.6 * plains),
                          {0.5, 2, reach, 0.35, 12, 1}});
         }
     }
@@ -132,9 +134,9 @@ public:
         // than the plains, and the southern highlands most.
         const SpotField::Hit pit = m_pits.nearest(p);
         const double southern = smoothstep(0.1, -0.6, p.z);
-        const double visible = smoothstep(0.8 - 0.4 * southern, 1, pit.tone);
+        const double visible = smoothstep(0.88 - 0.45 * southern, 1, pit.tone);
         const double fresh =
-            visible * (1 - 0.4 * mare.cover) *
+            visible * (1 - 0.75 * mare.cover) *
             (0.75 * smoothstep(1.0, 0.2, pit.distance) + 0.2 * smoothstep(3.0, 1.0, pit.distance));
         colour = mix(colour, srgb(0xe2e0dc), fresh);
 
@@ -144,7 +146,7 @@ public:
             glow += c.brightness * c.splash.brightness(p, footprint);
             if (c.collar > 0) {
                 const double r = std::acos(std::min(p.dot(c.centre), 1.0)) / c.radius;
-                collar = std::max(collar, c.collar * bell(r - 2.1, 0.5));
+                collar = std::max(collar, c.collar * bell(r - 2.2, 0.7));
             }
         }
         return mix(colour * (1 - 0.5 * collar), srgb(0xf0eee8), clamp01(glow) * (1 - collar));
@@ -162,18 +164,19 @@ private:
     // paled at the shores by highland dust thrown over the margins.
     Rgb mareColour(const Vec3& p, const MareMap::Sample& mare, double footprint) const
     {
-        const Vec3 warp = m_noise.fbm3(p * 4 + Vec3{2, 6, 1}, octavesFor(4, footprint, 4));
-        const double field = m_noise.fbm(p * 7 + warp * 0.9, octavesFor(7, footprint, 6));
+        const Vec3 warp = m_noise.fbm3(p * 6 + Vec3{2, 6, 1}, octavesFor(6, footprint, 4));
+        const double field = m_noise.fbm(p * 12 + warp * 0.9, octavesFor(12, footprint, 5));
         const double lobes = 2 * smoothstep(-0.35, 0.35, field) - 1;
         const double flows = 0.6 * lobes + 0.4 * field;
-        // Along some stretches the shore is a line; along others the basalt pales into the
-        // highland over some tens of kilometres.
-        const double softness =
+        // Where the shore is soft, the basalt pales into the highland over some tens of
+        // kilometres, more along some stretches than others.
+        const double patchy =
             smoothstep(-0.3, 0.4, m_noise.fbm(p * 5 + Vec3{1, 9, 4}, octavesFor(5, footprint, 2)));
-        const double margin = 1 - (0.2 + 0.5 * softness) * smoothstep(0.9, 0.2, mare.inland);
+        const double margin =
+            1 - (0.1 + 0.6 * mare.softness * patchy) * smoothstep(0.9, 0.2, mare.inland);
         const double darkness = clamp01((mare.darkness + 0.22 * mare.mottling * flows) * margin);
-        const Rgb dark = mix(srgb(0x5c5a56), srgb(0x585b60), mare.blueness);
-        return mix(srgb(0xa29e97), dark, darkness);
+        const Rgb dark = mix(srgb(0x55534f), srgb(0x525458), mare.blueness);
+        return mix(srgb(0x9c9891), dark, darkness);
     }
 
     double craterSlope(const Vec3& p, double footprint) const

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -19,8 +20,8 @@ namespace {
 constexpr int mapSide = 1024;          // pixels over the hemisphere's diameter
 constexpr double shoreBlur = 2.5;      // map pixels
 constexpr double inlandBlur = 14.0;    // map pixels
-constexpr double toneBlur = 6.0;       // map pixels
-constexpr double shoreRagging = 0.022; // how far the shores wander, in hemisphere radii
+constexpr double toneBlur = 8.0;       // map pixels
+constexpr double shoreRagging = 0.016; // how far the shores wander, in hemisphere radii
 
 // Where a point of the near side falls on the map, seen from the Earth: east to the right,
 // north up. Points past the limb are pulled back onto it.
@@ -81,6 +82,38 @@ QColor channels(double red, double green, double blue, double alpha = 1)
                             static_cast<float>(srgbFromLinear(blue)), static_cast<float>(alpha));
 }
 
+// Paints each plain in its own colour, spilling a little past its shore, so that blurring the
+// map leaves the colour at the shore as it is.
+void paintPlainsSpilling(QPainter& painter, const std::function<QColor(const Plain&)>& colourOf)
+{
+    for (const Plain& plain : nearSidePlains()) {
+        const QColor colour = colourOf(plain);
+        painter.setPen(QPen(colour, 3 * toneBlur));
+        painter.setBrush(colour);
+        painter.drawPath(outline(plain.shore));
+    }
+    painter.setPen(Qt::NoPen);
+}
+
+// How soft each plain's shore is, spilling a little past it; the islands keep theirs sharp.
+Canvas drawSoftness()
+{
+    Canvas softness(mapSide, mapSide);
+    softness.paint([](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintPlainsSpilling(painter,
+                            [](const Plain& plain) { return channels(0, plain.softness, 0); });
+        for (const CraterFloor& f : nearSideCraterFloors())
+            painter.fillPath(circle(f.latitude, f.longitude, f.radius),
+                             channels(0, 1 - f.cover, 0));
+        for (const Island& island : nearSideIslands())
+            painter.fillPath(outline(island.shore), channels(0, 0, 0));
+        for (const IslandCrater& c : nearSideIslandCraters())
+            painter.fillPath(circle(c.latitude, c.longitude, c.radius), channels(0, 0, 0));
+    });
+    return gaussianBlur(softness, shoreBlur);
+}
+
 // How much of the ground is mare, just antialiased at the shores, and in blue the same blurred
 // over a few tens of kilometres: how far a point lies inside its plain.
 Canvas drawShape()
@@ -102,28 +135,24 @@ Canvas drawShape()
     });
     Canvas shape = gaussianBlur(cover, shoreBlur);
     const Canvas inland = gaussianBlur(cover, inlandBlur);
+    const Canvas softness = drawSoftness();
     for (int y = 0; y < mapSide; ++y)
         for (int x = 0; x < mapSide; ++x)
-            shape.add(x, y, {0, 0, inland.at(x, y).r});
+            shape.add(x, y, {0, softness.at(x, y).g, inland.at(x, y).r});
     return shape;
 }
 
-// The tone of the basalt, later plains and units over earlier ones; each plain's tone spills a
-// little past its shore, so the blur that softens the units' edges leaves the shores' tone as
-// it is.
+// The tone of the basalt, later plains and units over earlier ones, blurred to soften the
+// units' edges.
 Canvas drawTone()
 {
     Canvas tone(mapSide, mapSide);
     tone.paint([](QPainter& painter) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.fillRect(0, 0, mapSide, mapSide, channels(0.2, 0.7, 0.3));
-        for (const Plain& plain : nearSidePlains()) {
-            const QColor colour = channels(plain.blueness, plain.darkness, plain.mottling);
-            painter.setPen(QPen(colour, 3 * toneBlur));
-            painter.setBrush(colour);
-            painter.drawPath(outline(plain.shore));
-        }
-        painter.setPen(Qt::NoPen);
+        paintPlainsSpilling(painter, [](const Plain& plain) {
+            return channels(plain.blueness, plain.darkness, plain.mottling);
+        });
         for (const CraterFloor& f : nearSideCraterFloors())
             painter.fillPath(circle(f.latitude, f.longitude, f.radius),
                              channels(0, f.darkness, 0.1));
@@ -153,14 +182,17 @@ MareMap::Sample MareMap::at(const Vec3& p, double footprint) const
 {
     if (p.x <= 0)
         return {};
-    const Vec3 wander = m_noise.fbm3(p * 8, octavesFor(8, footprint, 7), 0.72);
+    const Vec3 wander = m_noise.fbm3(p * 8, octavesFor(8, footprint, 7), 0.78);
     const double x = (p.y + shoreRagging * wander.x + 1) * mapSide / 2 - 0.5;
     const double y = (1 - p.z - shoreRagging * wander.y) * mapSide / 2 - 0.5;
     const Rgb shape = bilinear(m_shape, x, y);
     if (shape.b < 1e-4)
         return {};
+    // A soft shore fades over the few tens of kilometres that the inland cover is blurred over.
+    const double cover = shape.r + (smoothstep(0.05, 0.95, shape.b) - shape.r) * shape.g;
     const Rgb tone = bilinear(m_tone, x, y);
-    return {clamp01(shape.r), clamp01(tone.g), clamp01(tone.r), clamp01(tone.b), clamp01(shape.b)};
+    return {clamp01(cover),  clamp01(tone.g),  clamp01(tone.r),
+            clamp01(tone.b), clamp01(shape.g), clamp01(shape.b)};
 }
 
 } // namespace velmora

@@ -20,6 +20,7 @@ public:
         double darkness = 0; // how dark its basalt is, from 0 to 1 (the darkest)
         double blueness = 0; // how blue, from 0 (the brownish-grey lavas) to 1
         double mottling = 0; // how strongly flows of other ages vary it there, from 0 to 1
+        double softness = 0; // how softly its shore fades into the highland, from 0 to 1
         double inland = 0;   // the cover over the few tens of kilometres round the point
     };
 
@@ -28,7 +29,7 @@ public:
     Sample at(const Vec3& p, double footprint) const;
 
 private:
-    Canvas m_shape; // red: cover; blue: inland
+    Canvas m_shape; // red: cover; green: how soft the shore is; blue: inland
     Canvas m_tone;  // red: blueness; green: darkness; blue: mottling
     Noise m_noise;
 };

@@ -38,11 +38,13 @@ constexpr Selenographic sinusRoris[] = {
 };
 // A thin band north of the Alps and the Jura, from Sinus Roris to north of Lacus Mortis.
 constexpr Selenographic frigoris[] = {
-    {57.5, -48.0}, {58.5, -40.0}, {59.5, -32.0}, {60.0, -24.0}, {59.5, -16.0}, {59.5, -8.0},
-    {60.0, 0.0},   {61.0, 8.0},   {60.5, 16.0},  {60.5, 24.0},  {59.5, 32.0},  {58.0, 38.0},
-    {56.5, 44.0},  {55.0, 46.0},  {54.0, 42.0},  {53.8, 34.0},  {53.5, 27.0},  {53.0, 21.0},
-    {53.8, 14.0},  {54.5, 7.0},   {54.5, 0.0},   {54.3, -6.0},  {54.5, -14.0}, {54.0, -22.0},
-    {53.0, -30.0}, {52.0, -38.0}, {52.5, -44.0},
+    {57.5, -48.0}, {58.0, -43.0}, {59.5, -38.0}, {59.0, -33.0}, {60.5, -28.0}, {60.0, -23.0},
+    {59.0, -19.0}, {60.0, -14.0}, {59.0, -9.0},  {60.5, -4.0},  {60.0, 1.0},   {61.5, 6.0},
+    {60.5, 11.0},  {61.5, 16.0},  {60.5, 21.0},  {61.0, 25.0},  {59.5, 30.0},  {59.0, 35.0},
+    {57.5, 39.0},  {56.5, 44.0},  {55.0, 46.0},  {54.0, 42.0},  {54.5, 37.0},  {53.5, 33.0},
+    {54.0, 28.0},  {53.0, 24.0},  {53.0, 19.0},  {54.0, 14.0},  {54.5, 9.0},   {55.5, 4.0},
+    {54.5, 0.0},   {54.3, -6.0},  {55.0, -10.0}, {54.5, -14.0}, {55.0, -19.0}, {54.0, -23.0},
+    {53.5, -28.0}, {53.0, -32.0}, {52.5, -37.0}, {51.5, -40.5}, {52.5, -44.0},
 };
 // Mare Insularum round Copernicus, with Sinus Aestuum to its east.
 constexpr Selenographic insularum[] = {
@@ -79,10 +81,10 @@ constexpr Selenographic sinusMedii[] = {
 };
 // Serenitatis, nearly round, with Montes Haemus on its south-west and Posidonius on its east.
 constexpr Selenographic serenitatis[] = {
-    {39.8, 14.5}, {40.0, 18.0}, {39.0, 21.5}, {37.5, 24.5}, {35.5, 27.0}, {33.0, 28.5},
-    {30.5, 28.8}, {28.0, 29.8}, {25.5, 30.5}, {23.0, 30.0}, {20.5, 29.0}, {18.5, 27.0},
-    {16.0, 24.5}, {15.8, 21.5}, {16.6, 18.0}, {17.2, 14.8}, {18.5, 12.0}, {20.5, 10.0},
-    {23.0, 8.8},  {26.0, 8.0},  {29.0, 7.4},  {32.0, 8.0},  {35.0, 9.5},  {37.8, 11.5},
+    {38.4, 14.5}, {38.6, 18.0}, {37.8, 21.5}, {36.5, 24.8}, {34.8, 27.5}, {32.8, 29.2},
+    {30.5, 29.6}, {28.0, 30.6}, {25.5, 31.2}, {23.0, 30.8}, {20.5, 29.6}, {18.3, 27.5},
+    {16.5, 24.5}, {16.0, 21.5}, {16.8, 18.0}, {17.4, 14.5}, {18.6, 11.8}, {20.5, 9.6},
+    {23.0, 8.2},  {26.0, 7.4},  {29.0, 7.0},  {32.0, 7.8},  {34.8, 9.5},  {37.0, 11.8},
 };
 constexpr Selenographic tranquillitatis[] = {
     {18.0, 21.5},  {16.0, 19.5}, {13.5, 18.5}, {11.0, 17.5}, {8.0, 18.2},  {5.0, 19.5},
@@ -153,16 +155,20 @@ constexpr Selenographic lacusVeris[] = {
 };
 
 constexpr Plain plains[] = {
-    {procellarum, 0.82, 0.4, 1},    {sinusRoris, 0.7, 0.2, 0.6},     {imbrium, 0.7, 0.2, 0.5},
-    {sinusIridum, 0.68, 0.1, 0.3},  {frigoris, 0.55, 0, 0.3},        {insularum, 0.66, 0.2, 0.5},
-    {cognitum, 0.66, 0.2, 0.4},     {nubium, 0.58, 0.1, 0.4},        {epidemiarum, 0.55, 0, 0.3},
-    {humorum, 0.8, 0.3, 0.3},       {vaporum, 0.78, 0.1, 0.3},       {sinusMedii, 0.48, 0, 0.3},
-    {serenitatis, 0.86, 0.1, 0.3},  {tranquillitatis, 0.95, 1, 0.5}, {crisium, 0.86, 0.4, 0.3},
-    {fecunditatis, 0.76, 0.4, 0.4}, {nectaris, 0.68, 0.2, 0.3},      {lacusSomniorum, 0.5, 0, 0.3},
-    {lacusMortis, 0.5, 0, 0.2},     {palusSomni, 0.3, 0, 0.2},       {anguis, 0.7, 0.2, 0.2},
-    {undarum, 0.72, 0.2, 0.2},      {spumans, 0.72, 0.2, 0.2},       {marginis, 0.62, 0.1, 0.3},
-    {smythii, 0.7, 0.1, 0.3},       {humboldtianum, 0.62, 0.1, 0.3}, {australe, 0.55, 0, 0.5},
-    {lacusVeris, 0.6, 0, 0.2},
+    {procellarum, 0.82, 0.4, 1, 0.5},   {sinusRoris, 0.7, 0.2, 0.6, 0.6},
+    {imbrium, 0.7, 0.2, 0.5, 0.2},      {sinusIridum, 0.68, 0.1, 0.3, 0.1},
+    {frigoris, 0.45, 0, 0.5, 0.4},      {insularum, 0.66, 0.2, 0.5, 0.5},
+    {cognitum, 0.66, 0.2, 0.4, 0.4},    {nubium, 0.58, 0.1, 0.4, 0.6},
+    {epidemiarum, 0.55, 0, 0.3, 0.6},   {humorum, 0.8, 0.3, 0.3, 0.15},
+    {vaporum, 0.78, 0.1, 0.3, 0.5},     {sinusMedii, 0.48, 0, 0.3, 0.8},
+    {serenitatis, 0.86, 0.1, 0.3, 0.1}, {tranquillitatis, 0.95, 1, 0.5, 0.25},
+    {crisium, 0.86, 0.4, 0.3, 0.05},    {fecunditatis, 0.76, 0.4, 0.4, 0.35},
+    {nectaris, 0.68, 0.2, 0.3, 0.3},    {lacusSomniorum, 0.5, 0, 0.3, 0.7},
+    {lacusMortis, 0.5, 0, 0.2, 0.5},    {palusSomni, 0.3, 0, 0.2, 0.8},
+    {anguis, 0.7, 0.2, 0.2, 0.5},       {undarum, 0.72, 0.2, 0.2, 0.5},
+    {spumans, 0.72, 0.2, 0.2, 0.5},     {marginis, 0.62, 0.1, 0.3, 0.6},
+    {smythii, 0.7, 0.1, 0.3, 0.5},      {humboldtianum, 0.62, 0.1, 0.3, 0.5},
+    {australe, 0.55, 0, 0.5, 0.8},      {lacusVeris, 0.6, 0, 0.2, 0.5},
 };
 
 // The Carpathian, Riphaeus and Fra Mauro hills, and the Aristarchus plateau, which its mantle
@@ -239,8 +245,8 @@ constexpr IslandCrater islandCraters[] = {
 
 // The paler middle of Serenitatis within its dark border.
 constexpr Selenographic serenitatisMiddle[] = {
-    {36.0, 15.0}, {36.0, 21.0}, {33.5, 25.0}, {29.0, 26.5}, {24.0, 26.5}, {20.5, 24.0},
-    {20.0, 19.0}, {21.0, 14.0}, {24.5, 11.5}, {29.0, 10.5}, {33.0, 11.5},
+    {35.0, 15.5}, {35.0, 20.5}, {33.0, 24.5}, {29.0, 26.0}, {24.5, 26.0}, {21.5, 23.5},
+    {21.0, 19.0}, {22.0, 14.5}, {25.0, 12.0}, {29.0, 11.2}, {32.5, 12.2},
 };
 // The older lavas of northern and eastern Imbrium, paled further by the rays of Aristillus and
 // Autolycus.

@@ -12,12 +12,14 @@ struct Selenographic {
 };
 
 // A dark plain: its shore in order round it, how dark its basalt is (0: as pale as a plain gets,
-// 1: the darkest), how blue (the titanium-rich lavas), and how mottled by flows of other ages.
+// 1: the darkest), how blue (the titanium-rich lavas), how mottled by flows of other ages, and
+// how soft its shore (0: a line; 1: fading into the highland over tens of kilometres).
 struct Plain {
     std::span<const Selenographic> shore;
     double darkness;
     double blueness;
     double mottling;
+    double softness;
 };
 
 // Ground standing out of the plains, and how much of it is highland.
