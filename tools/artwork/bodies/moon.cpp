@@ -22,7 +22,7 @@ namespace {
 // central highlands and Mare Serenitatis past Bessel, others cross Mare Nubium, reach Mare
 // Nectaris and run over the southern highlands to the limb.
 constexpr MappedRay tychoRays[] = {
-    {24, 68, 0.7},  {14, 45, 0.6},  {352, 40, 0.7}, {334, 30, 0.6}, {305, 34, 0.7}, {253, 33, 0.6},
+    {29, 78, 0.7},  {14, 45, 0.6},  {352, 40, 0.7}, {334, 30, 0.6}, {305, 34, 0.7}, {253, 33, 0.6},
     {186, 24, 0.7}, {118, 30, 0.6}, {90, 32, 0.6},  {72, 46, 0.7},  {55, 38, 0.6},
 };
 // The two straight rays that Messier A casts westwards over Mare Fecunditatis.
@@ -121,9 +121,9 @@ public:
         const MareMap::Sample mare = m_maria.at(p, footprint);
         // The highlands next to the plains are greyed by the basalt that impacts threw over them.
         const Rgb highland = srgb(0xbab7b0) *
-                             (1 + 0.2 * broad + 0.15 * blotch + 0.1 * patches + 0.07 * grain) *
+                             (1 + 0.2 * broad + 0.15 * blotch + 0.12 * patches + 0.1 * grain) *
                              (1 - 0.18 * mare.inland);
-        const Rgb basalt = mareColour(p, mare, footprint) * (1 + 0.04 * blotch + 0.04 * grain);
+        const Rgb basalt = mareColour(p, mare, footprint) * (1 + 0.06 * blotch + 0.07 * grain);
         Rgb colour = mix(highland, basalt, mare.cover);
 
         // Crater walls, brighter than the level ground: the steeper the fresher.
@@ -174,8 +174,8 @@ private:
             smoothstep(-0.3, 0.4, m_noise.fbm(p * 5 + Vec3{1, 9, 4}, octavesFor(5, footprint, 2)));
         const double margin =
             1 - (0.1 + 0.6 * mare.softness * patchy) * smoothstep(0.9, 0.2, mare.inland);
-        const double darkness = clamp01((mare.darkness + 0.22 * mare.mottling * flows) * margin);
-        const Rgb dark = mix(srgb(0x55534f), srgb(0x525458), mare.blueness);
+        const double darkness = clamp01((mare.darkness + 0.28 * mare.mottling * flows) * margin);
+        const Rgb dark = mix(srgb(0x55534f), srgb(0x535458), mare.blueness);
         return mix(srgb(0x9c9891), dark, darkness);
     }
 

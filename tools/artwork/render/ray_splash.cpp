@@ -57,7 +57,9 @@ double RaySplash::splash(const Vec3& p, double r, double bearing, double footpri
     const double splotchScale = 1 / (2 * m_radius);
     const double splotches =
         m_noise.fbm(p * splotchScale + Vec3{5, 1, 3}, octavesFor(splotchScale, footprint, 4));
-    const double pattern = clamp01(0.45 + 0.8 * streak + 0.6 * splotches - 0.6 * out);
+    // Close in the streaks merge into a splotchy nimbus; farther out they part.
+    const double parting = 0.3 + 0.6 * smoothstep(0.02, 0.3, out);
+    const double pattern = clamp01(0.45 + parting * streak + 0.6 * splotches - 0.6 * out);
     const double texture = 1 + m_shape.streakiness * (pattern - 1);
     const double envelope = std::pow(1 - out, 1.3) / (1 + 0.1 * r) * smoothstep(1, 2.5, r);
     return m_shape.strength * envelope * texture;
@@ -87,8 +89,8 @@ double RaySplash::longRays(double distance, double bearing, double footprint) co
             clamp01(0.65 + 0.8 * m_noise.fbm(Vec3{off / drawn * 2.5, along * 18, lane + 7},
                                              octavesFor(2.5, footprint / drawn, 2)));
         const double breaks = clamp01(0.7 + 1.0 * m_noise(Vec3{along * 8, lane, 3.5}));
-        const double fade =
-            std::pow(1 - along, 0.35) * smoothstep(2 * m_radius, 6 * m_radius, distance);
+        const double fade = (1 - 0.5 * along) * smoothstep(1, 0.8, along) *
+                            smoothstep(2 * m_radius, 6 * m_radius, distance);
         brightest =
             std::max(brightest, bell(off, drawn) * width / drawn * fade * filaments * breaks);
     }
