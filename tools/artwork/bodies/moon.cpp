@@ -120,7 +120,7 @@ public:
 
         const MareMap::Sample mare = m_maria.at(p, footprint);
         // The highlands next to the plains are greyed by the basalt that impacts threw over them.
-        const Rgb highland = srgb(0xbab7b0) *
+        const Rgb highland = srgb(0xbdbab3) *
                              (1 + 0.2 * broad + 0.15 * blotch + 0.12 * patches + 0.1 * grain) *
                              (1 - 0.18 * mare.inland);
         const Rgb basalt = mareColour(p, mare, footprint) * (1 + 0.06 * blotch + 0.07 * grain);
@@ -134,11 +134,11 @@ public:
         // than the plains, and the southern highlands most.
         const SpotField::Hit pit = m_pits.nearest(p);
         const double southern = smoothstep(0.1, -0.6, p.z);
-        const double visible = smoothstep(0.88 - 0.45 * southern, 1, pit.tone);
+        const double visible = std::pow(pit.tone, 2.4 - southern);
         const double fresh =
             visible * (1 - 0.75 * mare.cover) *
             (0.75 * smoothstep(1.0, 0.2, pit.distance) + 0.2 * smoothstep(3.0, 1.0, pit.distance));
-        colour = mix(colour, srgb(0xe2e0dc), fresh);
+        colour = mix(colour, srgb(0xf0eee8), fresh);
 
         double glow = 0;
         double collar = 0;
@@ -175,8 +175,8 @@ private:
         const double margin =
             1 - (0.1 + 0.6 * mare.softness * patchy) * smoothstep(0.9, 0.2, mare.inland);
         const double darkness = clamp01((mare.darkness + 0.28 * mare.mottling * flows) * margin);
-        const Rgb dark = mix(srgb(0x55534f), srgb(0x535458), mare.blueness);
-        return mix(srgb(0x9c9891), dark, darkness);
+        const Rgb dark = mix(srgb(0x4c4a47), srgb(0x4a4b4f), mare.blueness);
+        return mix(srgb(0x95918a), dark, darkness);
     }
 
     double craterSlope(const Vec3& p, double footprint) const
@@ -200,7 +200,7 @@ private:
     MareMap m_maria;
     Noise m_noise{0x300a};
     CraterField m_relief{0x300d, 8.0, 5, 0.6};
-    SpotField m_pits{0x300b, 6000, radians(0.3), radians(1.5), 3};
+    SpotField m_pits{0x300b, 8000, radians(0.3), radians(1.5), 3};
     std::vector<Bright> m_craters;
 };
 

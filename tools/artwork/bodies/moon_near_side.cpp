@@ -292,7 +292,7 @@ constexpr Selenographic aestuumMantle[] = {
 };
 
 constexpr ToneUnit toneUnits[] = {
-    {serenitatisMiddle, 0.55, 0, 0.3},   {imbriumNorthEast, 0.55, 0.05, 0.4},
+    {serenitatisMiddle, 0.55, 0, 0.3},   {imbriumNorthEast, 0.6, 0.05, 0.4},
     {imbriumYoungFlows, 0.88, 0.6, 0.6}, {procellarumWest, 0.9, 0.7, 0.8},
     {mariusHills, 0.62, 0.2, 1},         {procellarumNorth, 0.66, 0.2, 1},
     {sulpiciusGallus, 1.0, 0.3, 0.1},    {taurusLittrow, 1.0, 0.3, 0.1},
