@@ -47,9 +47,9 @@ constexpr SplashShape smallRays{0.5, 2, 40, 0.3, 14, 1};
 
 constexpr YoungCrater youngCraters[] = {
     {-43.3, -11.2, 1.4, 1.0, {1.0, 1.6, 30, 0.5, 70, 1, 1.0}, tychoRays, 0.5}, // Tycho
-    {9.6, -20.1, 1.55, 0.85, {0.9, 2.5, 17, 0.7, 24, 1}},                      // Copernicus
+    {9.6, -20.1, 1.55, 0.9, {0.8, 2.5, 17, 0.65, 24, 1}},                      // Copernicus
     {8.1, -38.0, 0.52, 0.85, {0.7, 5.0, 20, 0.45, 24, 0.3}},                   // Kepler
-    {23.7, -47.4, 0.5, 1.2, {0.9, 1.5, 10, 0.3, 20, 0.6}},                     // Aristarchus
+    {23.7, -47.4, 0.6, 2.0, {0.5, 1.5, 10, 0.2, 20, 0.6}},                     // Aristarchus
     {16.1, 46.8, 0.46, 0.8, {0.6, 1.5, 28, 0.35, 16, 1}},                      // Proclus
     {73.4, -10.1, 0.85, 0.6, {0.5, 2.0, 18, 0.35, 20, 1}},                     // Anaxagoras
     {61.7, 50.3, 0.52, 0.55, {0.5, 2.0, 18, 0.3, 16, 1}},                      // Thales
@@ -136,7 +136,7 @@ public:
         const double southern = smoothstep(0.1, -0.6, p.z);
         const double visible = std::pow(pit.tone, 2.4 - southern);
         const double fresh =
-            visible * (1 - 0.75 * mare.cover) *
+            visible * (1 - 0.85 * mare.cover) *
             (0.75 * smoothstep(1.0, 0.2, pit.distance) + 0.2 * smoothstep(3.0, 1.0, pit.distance));
         colour = mix(colour, srgb(0xf0eee8), fresh);
 
@@ -149,7 +149,10 @@ public:
                 collar = std::max(collar, c.collar * bell(r - 2.2, 0.7));
             }
         }
-        return mix(colour * (1 - 0.5 * collar), srgb(0xf0eee8), clamp01(glow) * (1 - collar));
+        // The brightest young ground outshines the rest: Aristarchus most of all.
+        const Rgb lit =
+            mix(colour * (1 - 0.5 * collar), srgb(0xf0eee8), clamp01(glow) * (1 - collar));
+        return mix(lit, srgb(0xffffff), clamp01(glow - 1));
     }
 
 private:
