@@ -46,7 +46,7 @@ constexpr SplashShape spot{0.6, 1.5, 4, 0.1, 10, 0.5};
 constexpr SplashShape smallRays{0.5, 2, 40, 0.3, 14, 1};
 
 constexpr YoungCrater youngCraters[] = {
-    {-43.3, -11.2, 1.4, 1.0, {1.0, 1.6, 30, 0.5, 70, 1, 1.0}, tychoRays, 0.5}, // Tycho
+    {-43.3, -11.2, 1.4, 1.0, {1.0, 1.6, 30, 0.5, 45, 1, 1.0}, tychoRays, 0.5}, // Tycho
     {9.6, -20.1, 1.55, 0.9, {0.8, 2.5, 17, 0.65, 24, 1}},                      // Copernicus
     {8.1, -38.0, 0.52, 0.85, {0.7, 5.0, 20, 0.45, 24, 0.3}},                   // Kepler
     {23.7, -47.4, 0.6, 2.0, {0.5, 1.5, 10, 0.2, 20, 0.6}},                     // Aristarchus

@@ -86,8 +86,8 @@ double RaySplash::longRays(double distance, double bearing, double footprint) co
         if (std::abs(off) > 3 * drawn)
             continue;
         const double filaments =
-            clamp01(0.65 + 0.8 * m_noise.fbm(Vec3{off / drawn * 2.5, along * 18, lane + 7},
-                                             octavesFor(2.5, footprint / drawn, 2)));
+            clamp01(0.7 + 0.6 * m_noise.fbm(Vec3{off / drawn * 1.5, along * 10, lane + 7},
+                                            octavesFor(1.5, footprint / drawn, 2)));
         const double breaks = clamp01(0.7 + 1.0 * m_noise(Vec3{along * 8, lane, 3.5}));
         const double fade = (1 - 0.5 * along) * smoothstep(1, 0.8, along) *
                             smoothstep(2 * m_radius, 6 * m_radius, distance);
