@@ -14,7 +14,7 @@ constexpr double footprint = 1e-3;
 TEST(RaySplash, CastsAMappedRayAlongItsBearing)
 {
     constexpr MappedRay eastward[] = {{90, 30, 0.5}};
-    const SplashShape bare{.nimbus = 0, .nimbusReach = 0.5, .reach = 1};
+    const SplashShape bare{.nimbus = 0, .nimbusReach = 0.5, .reach = 2, .strength = 0};
     const RaySplash crater(7, 0, 0, radians(1), bare, eastward);
     struct Case {
         const char* what;

@@ -66,9 +66,9 @@ constexpr YoungCrater youngCraters[] = {
     {-0.4, 32.7, 0.25, 0.8, spot},                                             // Censorinus
     {-3.2, -5.2, 0.25, 0.6, spot},                                             // Mösting A
     {21.8, 17.9, 0.25, 0.4, spot},                                             // Bessel
-    {15.4, 23.7, 0.4, 0.4, spot},                                              // Plinius
-    {4.1, 10.5, 0.4, 0.4, spot},                                               // Agrippa
-    {1.8, 10.2, 0.35, 0.4, spot},                                              // Godin
+    {15.4, 23.7, 0.7, 0.4, spot},                                              // Plinius
+    {4.1, 10.5, 0.7, 0.4, spot},                                               // Agrippa
+    {1.8, 10.2, 0.55, 0.4, spot},                                              // Godin
     {33.9, 1.2, 0.9, 0.4, {0.4, 1.5, 7, 0.2, 20, 1}},                          // Aristillus
     {30.7, 1.5, 0.65, 0.35, {0.4, 1.5, 7, 0.2, 20, 1}},                        // Autolycus
     {26.7, -13.1, 0.55, 0.35, {0.4, 1.5, 6, 0.15, 14, 1}},                     // Timocharis
@@ -77,7 +77,7 @@ constexpr YoungCrater youngCraters[] = {
     {7.5, -59.0, 0.8, 0.45, {0.45, 1.0, 2, 0, 1, 0}},                          // Reiner Gamma
     {-8.9, 61.1, 2.2, 0.35, {0.4, 1.5, 5, 0.2, 20, 1}},                        // Langrenus
     {-11.4, 26.4, 1.65, 0.25, {0.3, 1.2, 3, 0.1, 16, 1}},                      // Theophilus
-    {-18.2, -1.9, 0.8, 0.25, spot},                                            // Arzachel
+    {-18.2, -1.9, 1.6, 0.2, spot},                                             // Arzachel
     {40.6, -1.1, 0.2, 0.5, spot},                                              // Mons Piton
     {45.7, -8.9, 0.2, 0.5, spot},                                              // Mons Pico
 };

@@ -3,6 +3,7 @@
 #include "render/falloff.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace velmora {
@@ -13,6 +14,7 @@ RaySplash::RaySplash(std::uint64_t seed, double latitude, double longitude, doub
       m_reach(radius * std::max(shape.reach, 4 * shape.nimbusReach)),
       m_rays(rays.begin(), rays.end()), m_noise(seed)
 {
+    assert(shape.reach > 1 && shape.nimbusReach > 0);
     for (const MappedRay& ray : rays)
         m_reach = std::max(m_reach, radians(ray.length));
 }
@@ -27,7 +29,7 @@ double RaySplash::brightness(const Vec3& p, double footprint) const
         return 0;
     const double r = distance / m_radius;
     const double bearing = std::atan2(p.dot(m_frame.east()), p.dot(m_frame.north()));
-    // The bowl and its rim are smaller than a few pixels: a bright spot, softened to the pixel.
+    // The bowl and its rim: a bright spot, never narrower than a pixel.
     const double bowl = bell(r, std::max(1.1, 0.7 * footprint / m_radius));
     const double lumpScale = 1 / (1.5 * m_radius);
     const double lumps = m_noise.fbm(p * lumpScale, octavesFor(lumpScale, footprint, 3));

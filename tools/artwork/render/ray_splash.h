@@ -15,8 +15,8 @@ namespace velmora {
 // out with distance until only the strongest reach the end. Distances in crater radii.
 struct SplashShape {
     double nimbus = 1;      // brightness of the ejecta at the rim, against the crater's own
-    double nimbusReach = 2; // how far out the nimbus falls to 1/e
-    double reach = 8;       // how far the farthest streak runs
+    double nimbusReach = 2; // how far past the rim the nimbus falls to 1/e
+    double reach = 8;       // how far out the farthest streak runs: past the rim, so above 1
     double strength = 1;    // brightness of the streaks where they start
     double streaks = 40;    // about how many run out round the crater
     double streakiness = 1; // 0: a soft round halo; 1: streaks with dark ground between
