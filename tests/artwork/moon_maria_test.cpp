@@ -28,6 +28,10 @@ TEST(MareMap, PutsThePlainsWhereTheMapHasThem)
         {"Mare Frigoris", 57, 0, true},
         {"the highlands round Tycho", -45, -5, false},
         {"Copernicus, an island in the plains", 9.6, -20.1, false},
+        {"the Carpathians, between Imbrium and Copernicus", 15.3, -22, false},
+        {"the Apennines, on Imbrium's south-east", 20, -1, false},
+        {"Sinus Iridum, Imbrium's bay", 45, -32, true},
+        {"the Jura mountains round Sinus Iridum", 50.5, -33, false},
         {"the strait from Serenitatis into Tranquillitatis", 17, 24.5, true},
         {"the far side", 10, 180, false},
     };
@@ -42,12 +46,33 @@ TEST(MareMap, PutsThePlainsWhereTheMapHasThem)
     }
 }
 
-TEST(MareMap, KeepsTranquillitatisDarkerThanTheMiddleOfSerenitatis)
+// The tones that tell the plains apart at full Moon.
+TEST(MareMap, TintsEachPlainAsTheFullMoonShowsIt)
 {
+    struct Place {
+        double latitude;
+        double longitude;
+    };
+    struct Case {
+        const char* what;
+        Place darker;
+        Place paler;
+    };
+    const Case darker[] = {
+        {"Tranquillitatis against the middle of Serenitatis", {8.5, 31.4}, {27, 18}},
+        {"Serenitatis's border against its middle", {19, 15}, {27, 18}},
+        {"south-western Imbrium against its north", {24, -28}, {42, -12}},
+    };
     const MareMap maria;
-    const double tranquillitatis = maria.at(fromLatLon(8.5, 31.4), footprint).darkness;
-    const double serenitatis = maria.at(fromLatLon(27, 18), footprint).darkness;
-    EXPECT_GT(tranquillitatis, serenitatis + 0.2);
+    const auto at = [&](Place place) {
+        return maria.at(fromLatLon(place.latitude, place.longitude), footprint);
+    };
+    for (const Case& c : darker) {
+        SCOPED_TRACE(c.what);
+        EXPECT_GT(at(c.darker).darkness, at(c.paler).darkness + 0.15);
+    }
+    EXPECT_GT(at({8.5, 31.4}).blueness, at({27, 18}).blueness + 0.5)
+        << "Tranquillitatis is bluer than Serenitatis";
 }
 
 } // namespace

@@ -7,7 +7,8 @@ namespace {
 
 constexpr PaletteEntry black{0, 0, 0};
 constexpr PaletteEntry white{255, 255, 255};
-constexpr PaletteEntry skyBlue{0xd4, 0xe6, 0xf4}; // the ground of the cutaway drawing
+constexpr PaletteEntry skyBlue{0xd4, 0xe6, 0xf4};  // the ground of the cutaway drawing
+constexpr PaletteEntry rayWhite{0xf0, 0xee, 0xe8}; // the Moon's brightest young craters
 
 } // namespace
 
@@ -36,7 +37,8 @@ const std::vector<PictureSpec>& pictureTable()
         {PageId::frmEara, 355, 356, 256, 79'934, BmpCompression::Rle8, {black}, renderSouthAmerica},
         {PageId::frmEarb, 541, 406, 256, 168'680, BmpCompression::Rle8, {black}, renderApolloEarth},
         {PageId::frmEarc, 550, 378, 256, 58'352, BmpCompression::Rle8, {black}, renderUsaAtNight},
-        {PageId::frmEard, 541, 406, 256, 103'258, BmpCompression::Rle8, {black}, renderEarthsMoon},
+        {PageId::frmEard, 541, 406, 256, 103'258, BmpCompression::Rle8, {black, rayWhite, white},
+         renderEarthsMoon},
         {PageId::frmMar, 125, 121, 256, 16'942, BmpCompression::Rle8, {black}, renderMarsGlobe},
         {PageId::frmMara, 410, 406, 256, 165'602, BmpCompression::Rle8, {black}, renderMarsGlobe},
         {PageId::frmMarb, 620, 298, 256, 187'968, BmpCompression::Rle8, {black}, renderMarsCanyons},
