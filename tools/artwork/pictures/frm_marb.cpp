@@ -1,10 +1,12 @@
 #include "bodies/valles_marineris.h"
+#include "bodies/valles_marineris_map.h"
 #include "pictures/pictures.h"
 #include "render/canvas.h"
 #include "render/height_field.h"
 #include "render/mosaic.h"
 #include "render/relief_shading.h"
 
+#include <cmath>
 #include <vector>
 
 namespace velmora {
@@ -15,13 +17,18 @@ namespace {
 constexpr double westLongitude = -101;
 constexpr double eastLongitude = -35;
 constexpr double northLatitude = 8.5;
-constexpr int fineness = 2;        // samples per picture pixel along each axis
-constexpr double exaggeration = 3; // of heights against distances, to show the relief
-constexpr double sunAzimuth = 340; // the Sun in the north-north-west
-constexpr double sunElevation = 18;
+constexpr int fineness = 2; // samples per picture pixel along each axis
+// Heights are exaggerated against distances to show the relief, the more so for the slopes'
+// shading than for the shadows, which would otherwise fill the troughs.
+constexpr double slopeExaggeration = 3;
+constexpr double shadowExaggeration = 1.6;
+constexpr double sunAzimuth = 330; // the Sun in the north-north-west
+constexpr double sunElevation = 22;
 constexpr double sunRadius = 2;   // degrees, widened for the softness of the orbiter's frames
-constexpr double skyLight = 0.22; // the dusty sky's light in the shadows
-constexpr double toneKnee = 2;    // how far toneDown lets bright slopes rise
+constexpr double skyLight = 0.16; // the dusty sky's light in the shadows
+constexpr double toneKnee = 3;    // how far toneDown lets bright slopes rise
+constexpr double scaleHeightKm = 11;
+constexpr double plateauHaze = 0.06; // the haze's share over the plateau, more over the floors
 
 } // namespace
 
@@ -36,20 +43,25 @@ QImage renderMarsCanyons(QSize size)
     const auto longitudeAt = [&](int x) { return westLongitude + (x + 0.5) * degreesPerSample; };
 
     const VallesMarineris terrain(southLatitude, westLongitude, northLatitude, eastLongitude);
-    HeightField field(w, h);
+    HeightField slopes(w, h);
+    HeightField shadowing(w, h);
     std::vector<Rgb> colours(static_cast<std::size_t>(w) * h);
+    std::vector<double> haze(colours.size());
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const VallesMarineris::Ground g = terrain.at(latitudeAt(y), longitudeAt(x));
-            field.at(x, y) = g.heightKm / kmPerSample * exaggeration;
-            colours[static_cast<std::size_t>(y) * w + x] =
-                terrain.colour(latitudeAt(y), longitudeAt(x), g);
+            const std::size_t k = static_cast<std::size_t>(y) * w + x;
+            slopes.at(x, y) = g.heightKm / kmPerSample * slopeExaggeration;
+            shadowing.at(x, y) = g.heightKm / kmPerSample * shadowExaggeration;
+            colours[k] = terrain.colour(latitudeAt(y), longitudeAt(x), g);
+            // The deep floors lie under more of the dusty air than the plateau.
+            haze[k] = plateauHaze * std::exp(-(g.heightKm - 4) / scaleHeightKm);
         }
     }
 
     const Vec3 sun = sunDirection(sunAzimuth, sunElevation);
-    const std::vector<double> share = field.sunShare(sun, sunRadius);
-    const Rgb haze = srgb(0xa4a4ae);
+    const std::vector<double> share = shadowing.sunShare(sun, sunRadius);
+    const Rgb hazeColour = srgb(0xbca08a);
     Canvas canvas(size.width(), size.height());
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
@@ -60,13 +72,11 @@ QImage renderMarsCanyons(QSize size)
                     const int sy = y * fineness + j;
                     const std::size_t k = static_cast<std::size_t>(sy) * w + sx;
                     const double lit =
-                        reliefBrightness(field.normal(sx, sy), sun, share[k], skyLight);
-                    sum += colours[k] * toneDown(lit, toneKnee);
+                        reliefBrightness(slopes.normal(sx, sy), sun, share[k], skyLight);
+                    sum += mix(colours[k] * toneDown(lit, toneKnee), hazeColour * 0.55, haze[k]);
                 }
             }
-            // The thin air's haze veils the ground a little.
-            const Rgb ground = sum * (1.0 / (fineness * fineness));
-            canvas.over(x, y, mix(ground, haze * 0.5, 0.08), 1);
+            canvas.over(x, y, sum * (1.0 / (fineness * fineness)), 1);
         }
     }
 
