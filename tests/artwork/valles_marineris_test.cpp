@@ -25,7 +25,7 @@ TEST(VallesMarineris, PutsTheChasmataWhereTheMapsHaveThem)
     };
     const Case cases[] = {
         {"Ius", -7.9, -84, -11.5, -84, 5},   {"Melas", -10.4, -71.5, -14, -71.5, 6},
-        {"Candor", -5.0, -74.5, -2, -72, 5}, {"Coprates", -12.7, -61.5, -16, -61, 6},
+        {"Candor", -5.2, -74, -2, -72, 5},   {"Coprates", -13.2, -61.5, -16, -61, 6},
         {"Capri", -10.3, -45, -9.5, -52, 3},
     };
     for (const Case& c : cases) {
@@ -46,7 +46,7 @@ TEST(VallesMarineris, RaisesLayeredMoundsFromTheFloors)
         const char* what;
         double latitude, longitude; // on the mound
     };
-    const VallesMarineris::Ground westCandor = terrain().at(-5.0, -74.5);
+    const VallesMarineris::Ground westCandor = terrain().at(-5.2, -74);
     const Case mounds[] = {{"Ceti Mensa", -5.7, -76.5}, {"Candor Mensa", -6.6, -73.2}};
     for (const Case& c : mounds) {
         SCOPED_TRACE(c.what);

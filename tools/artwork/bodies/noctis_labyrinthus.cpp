@@ -21,7 +21,7 @@ Graben graben(double latitude, double longitude, double azimuth, double lengthKm
 
 const Labyrinth& noctisLabyrinthus()
 {
-    static const Labyrinth maze{-7, -99.5, 5, 6, 55, 11, 4.5};
+    static const Labyrinth maze{-7, -99.5, 5, 6, 70, 14, 5};
     return maze;
 }
 

@@ -26,15 +26,21 @@ double outsideSegment(MapPoint p, MapPoint a, MapPoint b, double halfWidthFrom, 
     return std::hypot(p.x - a.x - dx * along, p.y - a.y - dy * along) - halfWidth;
 }
 
-double outsideCourse(MapPoint p, const std::vector<CoursePoint>& course)
+// The same for a course of segments; `halfWidthKm` gets the half-width where it is nearest.
+double outsideCourse(MapPoint p, const std::vector<CoursePoint>& course, double& halfWidthKm)
 {
     double best = 1e9;
     for (std::size_t i = 0; i + 1 < course.size(); ++i) {
+        const CoursePoint& from = course[i];
+        const CoursePoint& to = course[i + 1];
         double along = 0;
-        best =
-            std::min(best, outsideSegment(p, onMap(course[i].latitude, course[i].longitude),
-                                          onMap(course[i + 1].latitude, course[i + 1].longitude),
-                                          course[i].halfWidthKm, course[i + 1].halfWidthKm, along));
+        const double outside = outsideSegment(p, onMap(from.latitude, from.longitude),
+                                              onMap(to.latitude, to.longitude), from.halfWidthKm,
+                                              to.halfWidthKm, along);
+        if (outside < best) {
+            best = outside;
+            halfWidthKm = from.halfWidthKm + (to.halfWidthKm - from.halfWidthKm) * along;
+        }
     }
     return best;
 }
@@ -119,9 +125,14 @@ VallesMarineris::Canyons VallesMarineris::canyonsAt(double xKm, double yKm) cons
     };
     // The rims wander about the courses of the maps.
     const double wander = 7 * m_noise.fbm(q, 3);
-    for (const Chasma& chasma : vallesMarinerisChasmata())
-        add({outsideCourse(p, chasma.course) + wander, chasma.depthKm,
-             wallKmPerKmDeep * chasma.depthKm, chasma.landslides, 1, 8});
+    // Walls are drawn wider than their true 15 to 25 km, so that they show at this scale, but
+    // never so wide that they leave a narrow trough no floor.
+    for (const Chasma& chasma : vallesMarinerisChasmata()) {
+        double halfWidth = 0;
+        const double outside = outsideCourse(p, chasma.course, halfWidth) + wander;
+        add({outside, chasma.depthKm, std::min(wallKmPerKmDeep * chasma.depthKm, 0.5 * halfWidth),
+             chasma.landslides, 1, 8});
+    }
     std::uint64_t chain = 0x7a1500;
     for (const Catena& catena : vallesMarinerisCatenae())
         add({outsidePits(p, onMap(catena.fromLatitude, catena.fromLongitude),
@@ -137,12 +148,15 @@ VallesMarineris::Canyons VallesMarineris::canyonsAt(double xKm, double yKm) cons
         0.3 * m_noise.fbm(q * 1.5 + Vec3{9, 3, 1}, 3);
     if (mazeReach < 1.3) {
         const double inMaze = 1 - smoothstep(0.2, 1.2, mazeReach);
+        // Its blocks are drawn out north-east to south-west, along the main set of faults.
+        const double along = (p.x + p.y) * std::sqrt(0.5) / 1.7;
+        const double across = (p.x - p.y) * std::sqrt(0.5);
         const CellDistances cells =
-            cellDistances(Vec3{p.x / maze.cellKm, p.y / maze.cellKm, 0.5}, 0x7a1204);
+            cellDistances(Vec3{along / maze.cellKm, across / maze.cellKm, 0.5}, 0x7a1204);
         const double edgeKm = (cells.second - cells.nearest) / 2 * maze.cellKm;
         const double halfWidth = maze.halfWidthKm * (0.6 + 0.6 * inMaze);
         add({edgeKm - halfWidth + (1 - inMaze) * 15, maze.depthKm * (0.6 + 0.4 * inMaze),
-             1.2 * maze.depthKm, 0, 0.25, 3});
+             2 * maze.depthKm, 0, 0.25, 3});
     }
     for (const Graben& graben : noctisLabyrinthusGrabens()) {
         if (p.x < std::min(graben.from.x, graben.to.x) - 60 ||
@@ -155,7 +169,7 @@ VallesMarineris::Canyons VallesMarineris::canyonsAt(double xKm, double yKm) cons
             graben.pitted ? outsidePits(p, graben.from, graben.to, graben.halfWidthKm, ++chain)
                           : outsideSegment(p, graben.from, graben.to, graben.halfWidthKm,
                                            graben.halfWidthKm, along);
-        add({outside, graben.depthKm, 1.2 * graben.depthKm, 0, 0.25, 3});
+        add({outside, graben.depthKm, 2 * graben.depthKm, 0, 0.25, 3});
     }
 
     Canyons canyons;
@@ -165,7 +179,7 @@ VallesMarineris::Canyons VallesMarineris::canyonsAt(double xKm, double yKm) cons
         const double stretch = area.latitudeRadius / area.longitudeRadius;
         const double reach = std::hypot((p.x - middle.x) * stretch, p.y - middle.y) / radiusKm +
                              0.45 * m_noise.fbm(q * 0.6 + Vec3{4, 4, 1}, 3);
-        add({(reach - 1) * radiusKm, area.sinkKm, 3 * area.sinkKm, 0, 0.4, 8});
+        add({(reach - 1) * radiusKm, area.sinkKm, 6 * area.sinkKm, 0, 0.6, 8});
         const double inside = 1 - smoothstep(0.1, 1.0, reach);
         if (inside > canyons.chaos) {
             canyons.chaos = inside;
@@ -213,10 +227,11 @@ void VallesMarineris::addWalls(double xKm, double yKm, const Canyons& canyons, G
     Random alcove(alcoves.nearestCell);
     const double alcoveDepth = alcove.uniform(0.2, 0.55);
     const double bite = 1 - smoothstep(0.1, 0.8, alcoves.nearest);
-    // Spurs and the gullies between them, about 20 km apart.
+    // Sharp spurs between broad gullies, 10 to 30 km apart; some stretches of wall are cut
+    // deeply, others hardly at all.
     const Vec3 r{rimX / 20, rimY / 20, 3.5};
-    // Sharp spurs between broad gullies.
-    const double gully = smoothstep(0.05, 0.55, std::abs(m_noise.fbm(r, 2)));
+    const double cut = smoothstep(-0.4, 0.3, m_noise.fbm(r * 0.25 + Vec3{6, 1, 2}, 2));
+    const double gully = cut * smoothstep(0.05, 0.55, std::abs(m_noise.fbm(r, 3)));
     const double retreat = canyons.rugged * (alcoveDepth * alcoveKm * bite + 5 * gully);
 
     const double inward = retreat - canyons.outsideKm; // from the rim, past the alcoves
@@ -272,7 +287,8 @@ void VallesMarineris::addFloor(double xKm, double yKm, const Canyons& canyons, d
     addLandslides(xKm, yKm, floorKm, canyons.depthKm, ground);
 
     for (const FloorRidge& ridge : vallesMarinerisFloorRidges()) {
-        const double rise = 1 - smoothstep(-5, 5, outsideCourse(p, ridge.course));
+        double halfWidth = 0;
+        const double rise = 1 - smoothstep(-5, 5, outsideCourse(p, ridge.course, halfWidth));
         if (rise <= 0)
             continue;
         const double rugged = 0.7 + 0.4 * m_noise.fbm(q * 5 + Vec3{5, 5, 9}, 3);
@@ -357,7 +373,7 @@ VallesMarineris::Ground VallesMarineris::at(double latitude, double longitude) c
             addFloor(p.x, p.y, canyons, plainsKm - canyons.depthKm, ground);
     }
     // The beds that the walls and mounds cut through.
-    const double beds = ground.heightKm / 0.7 + 0.6 * m_noise.fbm(Vec3{p.x / 40, p.y / 40, 9}, 2);
+    const double beds = ground.heightKm / 1.8 + 0.3 * m_noise.fbm(Vec3{p.x / 40, p.y / 40, 9}, 2);
     ground.layer = std::sin(2 * pi * beds);
 
     // Craters pit the plateau; the canyons, younger, cut them away.
@@ -385,7 +401,7 @@ Rgb VallesMarineris::colour(double latitude, double longitude, const Ground& gro
 
     Rgb colour = mix(plateau, wall, ground.wall);
     colour = mix(colour, floor, ground.floor * (1 - ground.wall));
-    colour = mix(colour, landslide, ground.landslide);
+    colour = mix(colour, landslide, 0.4 * ground.landslide);
     colour = mix(colour, deposit, ground.deposit);
     return mix(colour, dunes, 0.8 * ground.dunes);
 }

@@ -8,14 +8,15 @@ namespace velmora {
 const std::vector<Chasma>& vallesMarinerisChasmata()
 {
     static const std::vector<Chasma> chasmata = {
+        // Wide in the west where it leaves the maze, narrowing to its eastern end.
         {"Tithonium",
-         {{-3.9, -94.0, 12},
-          {-4.2, -91.5, 20},
-          {-4.5, -88.5, 27},
-          {-4.8, -85.5, 34},
-          {-5.1, -82.5, 36},
-          {-5.4, -80.0, 30},
-          {-5.6, -78.8, 16}},
+         {{-3.9, -94.0, 40},
+          {-4.2, -91.5, 50},
+          {-4.5, -88.5, 48},
+          {-4.8, -85.5, 40},
+          {-5.1, -82.5, 28},
+          {-5.4, -80.0, 16},
+          {-5.6, -78.8, 8}},
          6,
          0.35},
         {"Ius",
@@ -27,7 +28,7 @@ const std::vector<Chasma>& vallesMarinerisChasmata()
           {-8.0, -81.0, 62},
           {-8.5, -78.5, 60},
           {-8.9, -77.0, 55}},
-         7.5,
+         8,
          0.45},
         // The branching side canyons of Louros Valles in the south wall of Ius Chasma.
         {"Louros Valles", {{-8.0, -86.6, 7}, {-8.9, -86.8, 6}, {-9.8, -86.4, 4}}, 3, 0},
@@ -64,18 +65,18 @@ const std::vector<Chasma>& vallesMarinerisChasmata()
          0.4},
         {"Hebes",
          {{-0.9, -79.0, 18}, {-0.9, -77.5, 52}, {-1.1, -75.5, 52}, {-1.3, -73.6, 18}},
-         6,
+         7.5,
          0.3},
-        {"Echus", {{3.6, -80.9, 38}, {2.2, -80.5, 46}, {0.8, -80.1, 40}, {-0.2, -79.8, 20}}, 4, 0},
+        {"Echus", {{2.6, -82.2, 22}, {1.6, -82.0, 30}, {0.2, -81.8, 24}, {-0.6, -81.6, 12}}, 4, 0},
         {"Juventae",
          {{-1.5, -62.2, 34}, {-2.7, -61.8, 54}, {-4.5, -61.6, 52}, {-6.2, -62.0, 30}},
          5,
          0.3},
         {"Coprates",
-         {{-11.6, -67.0, 45},
-          {-12.1, -64.5, 50},
-          {-12.7, -61.5, 50},
-          {-13.3, -58.5, 48},
+         {{-11.8, -67.5, 45},
+          {-12.6, -65.0, 50},
+          {-13.2, -61.5, 50},
+          {-13.5, -58.5, 48},
           {-13.8, -56.0, 52},
           {-14.1, -53.5, 58}},
          8,
@@ -118,7 +119,7 @@ const std::vector<FloorRidge>& vallesMarinerisFloorRidges()
         {"Geryon Montes",
          {{-7.3, -86.5, 6}, {-7.6, -84.0, 10}, {-8.0, -81.5, 10}, {-8.4, -79.5, 6}},
          5},
-        {"Coprates Montes", {{-12.9, -61.0, 5}, {-13.4, -58.0, 6}, {-13.7, -56.5, 4}}, 2.5},
+        {"Coprates Montes", {{-13.2, -61.0, 5}, {-13.5, -58.0, 6}, {-13.7, -56.5, 4}}, 2.5},
     };
     return ridges;
 }
@@ -132,7 +133,7 @@ const std::vector<LayeredMound>& vallesMarinerisMounds()
         {"Ceti Mensa", -5.7, -76.5, 70, 38, 80, 6},  {"Candor Mensa", -6.6, -73.2, 75, 45, 70, 6.5},
         {"Ophir Mensa", -3.9, -72.6, 80, 32, 85, 6}, {"Hebes Mensa", -1.0, -76.3, 65, 25, 88, 5.5},
         {"East Candor", -7.4, -68.6, 55, 30, 65, 4}, {"Melas", -9.7, -74.5, 60, 28, 75, 4},
-        {"Juventae", -4.6, -61.6, 35, 18, 10, 3},    {"Ganges Mensa", -7.7, -48.6, 45, 22, 80, 3.5},
+        {"Juventae", -4.6, -61.6, 30, 12, 10, 2.5},  {"Ganges Mensa", -7.7, -48.6, 45, 22, 80, 3.5},
     };
     return mounds;
 }
@@ -140,12 +141,13 @@ const std::vector<LayeredMound>& vallesMarinerisMounds()
 const std::vector<DuneField>& vallesMarinerisDunes()
 {
     static const std::vector<DuneField> dunes = {
-        {-11.4, -71.5, 70, 35},                        // the south of Melas
-        {-12.6, -62.5, 55, 22},                        // Coprates
-        {-13.6, -56.8, 45, 20}, {-8.4, -46.5, 40, 25}, // Ganges
-        {-3.0, -61.8, 22, 40},                         // Juventae
-        {-7.6, -89.0, 45, 15},                         // Ius
-        {-12.8, -43.0, 50, 25},                        // Eos
+        {-11.4, -71.5, 70, 35}, // the south of Melas
+        {-13.1, -62.5, 55, 22}, // Coprates
+        {-13.7, -56.8, 45, 20}, // Coprates
+        {-8.4, -46.5, 40, 25},  // Ganges
+        {-3.0, -61.8, 22, 40},  // Juventae
+        {-7.6, -89.0, 45, 15},  // Ius
+        {-12.8, -43.0, 50, 25}, // Eos
     };
     return dunes;
 }
@@ -155,7 +157,7 @@ const std::vector<ChaosArea>& vallesMarinerisChaos()
     static const std::vector<ChaosArea> chaos = {
         {"Aurorae Chaos", -8.2, -35.0, 4.5, 5, 50, 3.5},
         {"Hydraotes Chaos", 1.0, -35.2, 3, 3, 45, 3},
-        {"Eos Chaos", -16.8, -45.5, 3, 3.5, 45, 2.5},
+        {"Eos Chaos", -15.8, -46.9, 2.6, 4, 45, 2.5},
     };
     return chaos;
 }
@@ -164,7 +166,7 @@ const std::vector<Catena>& vallesMarinerisCatenae()
 {
     static const std::vector<Catena> catenae = {
         {"Tithoniae Catenae", -2.6, -91.0, -3.2, -83.0, 9, 3},
-        {"Coprates Catena", -14.6, -64.5, -15.4, -59.0, 11, 3.5},
+        {"Coprates Catena", -15.0, -60.5, -14.8, -54.0, 9, 3.5},
         {"Ophir Catenae", -9.0, -64.5, -8.8, -58.5, 8, 2.5},
     };
     return catenae;

@@ -11,8 +11,8 @@ namespace velmora {
 namespace {
 
 constexpr CraterScaling marsScaling{marsRadiusKm, 7, 160};
-constexpr int craterDraws = 16000;
-constexpr double smallestCraterKm = 5;
+constexpr int craterDraws = 14000;
+constexpr double smallestCraterKm = 6;
 constexpr double largestCraterKm = 150;
 // The ridged plains were laid over older craters and bury most of their relief.
 constexpr double ridgedPlainsAge = 0.55;
@@ -106,15 +106,15 @@ double VallesMarinerisPlateau::plainsKm(double latitude, double longitude) const
     // with a narrow crest along one side of it.
     const double ridged = ridgedPlains(latitude, longitude);
     if (ridged > 0) {
-        constexpr double spacingKm = 55;
+        constexpr double spacingKm = 75;
         const MapPoint tharsis = onMap(-6, -106);
         const double around = std::hypot(p.x - tharsis.x, p.y - tharsis.y) +
-                              40 * m_noise.fbm(q * 0.8 + Vec3{3, 1, 0}, 3) +
-                              8 * m_noise.fbm(q * 4 + Vec3{1, 5, 0}, 2);
+                              70 * m_noise.fbm(q * 0.6 + Vec3{3, 1, 0}, 3) +
+                              12 * m_noise.fbm(q * 4 + Vec3{1, 5, 0}, 2);
         const double offKm = around - spacingKm * std::round(around / spacingKm);
-        const double crestKm = offKm + 2.5 + 2 * m_noise.fbm(q * 6 + Vec3{7, 2, 0}, 2);
-        const double segments = smoothstep(-0.3, 0.15, m_noise.fbm(q * 1.4 + Vec3{0, 9, 4}, 3));
-        height += ridged * segments * (0.3 * bell(offKm, 14) + 0.35 * bell(crestKm, 5));
+        const double crestKm = offKm + 3 * m_noise.fbm(q * 5 + Vec3{7, 2, 0}, 2);
+        const double segments = smoothstep(-0.15, 0.2, m_noise.fbm(q * 2.5 + Vec3{0, 9, 4}, 3));
+        height += ridged * segments * (0.25 * bell(offKm, 16) + 0.55 * bell(crestKm, 4));
     }
     return height;
 }
@@ -159,8 +159,8 @@ Rgb VallesMarinerisPlateau::colour(double latitude, double longitude) const
     const double lavas = tharsisLavas(latitude, longitude);
     // The dark ground of the classical Aurorae Sinus south of the eastern canyons, and the
     // brighter Lunae Planum and Thaumasia north and south of them.
-    const double aurorae = bell(latitude + 17, 4.5) * smoothstep(-64, -56, longitude) *
-                           smoothstep(-36, -44, longitude);
+    const double aurorae = bell(latitude + 17 + 4 * tone, 5) * smoothstep(-66, -56, longitude) *
+                           smoothstep(-34, -42, longitude);
     const double bright = smoothstep(-1, 5, latitude) * smoothstep(-84, -74, longitude) *
                               smoothstep(-52, -60, longitude) +
                           smoothstep(-16, -21, latitude) * smoothstep(-86, -76, longitude) *
@@ -169,8 +169,8 @@ Rgb VallesMarinerisPlateau::colour(double latitude, double longitude) const
     const double mottles = m_noise.fbm(q * 4 + Vec3{1, 7, 2}, 3);
     Rgb ground = mix(srgb(0xb47c50), srgb(0x84563a), clamp01(0.45 + 0.75 * tone + 0.35 * mottles));
     ground = mix(ground, srgb(0x8c5e44), clamp01(uplands * (0.35 + 0.4 * tone)));
-    ground = mix(ground, srgb(0x6e4a38), 0.55 * aurorae);
-    ground = mix(ground, srgb(0xc0885c), 0.3 * bright);
+    ground = mix(ground, srgb(0x684634), 0.75 * aurorae);
+    ground = mix(ground, srgb(0xc0885c), 0.4 * bright);
     ground = mix(ground, srgb(0xc8966a), lavas * clamp01(0.5 + 0.4 * dust));
     ground = mix(ground, srgb(0xcc9c72), 0.45 * smoothstep(0.25, 0.65, dust));
 

@@ -21,14 +21,14 @@ constexpr int fineness = 2; // samples per picture pixel along each axis
 // Heights are exaggerated against distances to show the relief, the more so for the slopes'
 // shading than for the shadows, which would otherwise fill the troughs.
 constexpr double slopeExaggeration = 3;
-constexpr double shadowExaggeration = 1.6;
+constexpr double shadowExaggeration = 2.2;
 constexpr double sunAzimuth = 330; // the Sun in the north-north-west
 constexpr double sunElevation = 22;
 constexpr double sunRadius = 2;   // degrees, widened for the softness of the orbiter's frames
 constexpr double skyLight = 0.16; // the dusty sky's light in the shadows
 constexpr double toneKnee = 3;    // how far toneDown lets bright slopes rise
 constexpr double scaleHeightKm = 11;
-constexpr double plateauHaze = 0.06; // the haze's share over the plateau, more over the floors
+constexpr double plateauHaze = 0.08; // the haze's share over the plateau, more over the floors
 
 } // namespace
 
@@ -61,7 +61,7 @@ QImage renderMarsCanyons(QSize size)
 
     const Vec3 sun = sunDirection(sunAzimuth, sunElevation);
     const std::vector<double> share = shadowing.sunShare(sun, sunRadius);
-    const Rgb hazeColour = srgb(0xbca08a);
+    const Rgb hazeColour = srgb(0xc0a48c);
     Canvas canvas(size.width(), size.height());
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
