@@ -1,8 +1,7 @@
 #include "bodies/valles_marineris.h"
 
-#include "bodies/valles_marineris_map.h"
+#include "bodies/canyon_courses.h"
 #include "render/cellular.h"
-#include "render/falloff.h"
 #include "render/random.h"
 
 #include <algorithm>
@@ -14,71 +13,6 @@ namespace {
 constexpr double wallKmPerKmDeep = 5; // how far a wall reaches from rim to foot
 constexpr double gradientStepKm = 1;
 
-// How far a point lies outside a band of `halfWidthKm` about the segment from a to b, in km:
-// negative inside. `along` gets the share of the way from a to b of its nearest point.
-double outsideSegment(MapPoint p, MapPoint a, MapPoint b, double halfWidthFrom, double halfWidthTo,
-                      double& along)
-{
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    along = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
-    const double halfWidth = halfWidthFrom + (halfWidthTo - halfWidthFrom) * along;
-    return std::hypot(p.x - a.x - dx * along, p.y - a.y - dy * along) - halfWidth;
-}
-
-// The same for a course of segments; `halfWidthKm` gets the half-width where it is nearest.
-double outsideCourse(MapPoint p, const std::vector<CoursePoint>& course, double& halfWidthKm)
-{
-    double best = 1e9;
-    for (std::size_t i = 0; i + 1 < course.size(); ++i) {
-        const CoursePoint& from = course[i];
-        const CoursePoint& to = course[i + 1];
-        double along = 0;
-        const double outside = outsideSegment(p, onMap(from.latitude, from.longitude),
-                                              onMap(to.latitude, to.longitude), from.halfWidthKm,
-                                              to.halfWidthKm, along);
-        if (outside < best) {
-            best = outside;
-            halfWidthKm = from.halfWidthKm + (to.halfWidthKm - from.halfWidthKm) * along;
-        }
-    }
-    return best;
-}
-
-// A chain of pits along a segment, of sizes about `pitRadiusKm` and spaced as they happened to
-// collapse: some have merged, some are small, a few never opened.
-double outsidePits(MapPoint p, MapPoint a, MapPoint b, double pitRadiusKm, std::uint64_t seed)
-{
-    double along = 0;
-    const double length = std::hypot(b.x - a.x, b.y - a.y);
-    const double centreline = outsideSegment(p, a, b, 0, 0, along);
-    const double spacing = 2.4 * pitRadiusKm;
-    const double nearest = std::round(along * length / spacing);
-    double best = 1e9;
-    for (double k = nearest - 1; k <= nearest + 1; ++k) {
-        Random pit(hashMix(seed, static_cast<std::int64_t>(k)));
-        const double size = pit.uniform(0.4, 1.25);
-        const double shift = pit.uniform(-0.3, 0.3);
-        const double offKm = along * length - (k + shift) * spacing;
-        best = std::min(best, std::hypot(centreline, offKm) - pitRadiusKm * size);
-    }
-    return best;
-}
-
-// A polynomial smooth minimum: troughs that meet merge without a crease.
-double smoothMin(double a, double b, double k)
-{
-    const double h = clamp01(0.5 + 0.5 * (b - a) / k);
-    return b + (a - b) * h - k * h * (1 - h);
-}
-
-// Stacked benches of layered deposits: a mound's height broken into `layers` beds.
-double terraced(double v, double layers)
-{
-    const double level = std::floor(v * layers);
-    return (level + smoothstep(0.55, 1.0, v * layers - level)) / layers;
-}
-
 // A wall's drop from its rim, as a share of the canyon's depth, `u` of the way from rim to
 // foot: a sharp rim over steep cliffs, easing into talus at the foot.
 double wallProfile(double u)
@@ -89,32 +23,18 @@ double wallProfile(double u)
 
 } // namespace
 
-// Where the canyons are around a place: how far it lies outside the nearest of them (negative
-// inside), and the depth, wall width and landslides of the nearest ones; and whether it lies in
-// chaos, with the size of its blocks.
-struct VallesMarineris::Canyons {
-    double outsideKm = 1e9;
-    double depthKm = 0;
-    double wallKm = 0;
-    double landslides = 0;
-    double rugged = 0;
-    double chaos = 0; // from 0 at a chaos area's edge to 1 at its middle
-    double blockKm = 0;
-};
-
 VallesMarineris::VallesMarineris(double south, double west, double north, double east)
     : m_plateau(south, west, north, east)
 {}
 
-VallesMarineris::Canyons VallesMarineris::canyonsAt(double xKm, double yKm) const
+VallesMarineris::Canyons VallesMarineris::canyonsAt(MapPoint p) const
 {
-    const MapPoint p{xKm, yKm};
     const Vec3 q{p.x / 90, p.y / 90, 0.5};
     struct Trough {
         double outsideKm;
         double depthKm;
         double wallKm;
-        double landslides;
+        double deposits;
         double rugged;  // how far alcoves and gullies scallop its rims
         double merging; // km over which it merges with the troughs it meets
     };
@@ -130,8 +50,8 @@ VallesMarineris::Canyons VallesMarineris::canyonsAt(double xKm, double yKm) cons
     for (const Chasma& chasma : vallesMarinerisChasmata()) {
         double halfWidth = 0;
         const double outside = outsideCourse(p, chasma.course, halfWidth) + wander;
-        add({outside, chasma.depthKm, std::min(wallKmPerKmDeep * chasma.depthKm, 0.5 * halfWidth),
-             chasma.landslides, 1, 8});
+        add({outside, chasma.depthKm, std::min(wallKmPerKmDeep * chasma.depthKm, 0.65 * halfWidth),
+             chasma.deposits, 1, 8});
     }
     std::uint64_t chain = 0x7a1500;
     for (const Catena& catena : vallesMarinerisCatenae())
@@ -195,29 +115,29 @@ VallesMarineris::Canyons VallesMarineris::canyonsAt(double xKm, double yKm) cons
         weights += w;
         canyons.depthKm += w * t.depthKm;
         canyons.wallKm += w * t.wallKm;
-        canyons.landslides += w * t.landslides;
+        canyons.deposits += w * t.deposits;
         canyons.rugged += w * t.rugged;
     }
     if (weights > 0) {
         canyons.depthKm /= weights;
         canyons.wallKm /= weights;
-        canyons.landslides /= weights;
+        canyons.deposits /= weights;
         canyons.rugged /= weights;
     }
     return canyons;
 }
 
-void VallesMarineris::addWalls(double xKm, double yKm, const Canyons& canyons, Ground& ground) const
+void VallesMarineris::addWalls(MapPoint p, const Canyons& canyons, Ground& ground) const
 {
     // The nearest point of the rim as the maps draw it: patterns taken there run straight down
     // the wall, square to the rim, as its spurs and gullies do.
-    const double outsideX = canyonsAt(xKm + gradientStepKm, yKm).outsideKm;
-    const double outsideY = canyonsAt(xKm, yKm + gradientStepKm).outsideKm;
+    const double outsideX = canyonsAt({p.x + gradientStepKm, p.y}).outsideKm;
+    const double outsideY = canyonsAt({p.x, p.y + gradientStepKm}).outsideKm;
     const double gx = (outsideX - canyons.outsideKm) / gradientStepKm;
     const double gy = (outsideY - canyons.outsideKm) / gradientStepKm;
     const double slope = std::max(std::hypot(gx, gy), 0.2);
-    const double rimX = xKm - canyons.outsideKm * gx / slope / slope;
-    const double rimY = yKm - canyons.outsideKm * gy / slope / slope;
+    const double rimX = p.x - canyons.outsideKm * gx / slope / slope;
+    const double rimY = p.y - canyons.outsideKm * gy / slope / slope;
 
     // Alcoves bite into the rim, one in each cell along it; between them the rim juts out in
     // the spurs that divide them.
@@ -238,126 +158,9 @@ void VallesMarineris::addWalls(double xKm, double yKm, const Canyons& canyons, G
     const double wallKm = canyons.wallKm + 0.4 * retreat;
     const double u = inward / wallKm;
     const double incised = u + 0.6 * canyons.rugged * gully * std::sin(pi * clamp01(u));
-    ground.depthKm = canyons.depthKm;
     ground.heightKm -= canyons.depthKm * wallProfile(incised);
     ground.wall = smoothstep(0, 0.06, u) * (1 - smoothstep(0.9, 1.1, u));
     ground.floor = smoothstep(0, 6, inward - wallKm);
-}
-
-void VallesMarineris::addLandslides(double xKm, double yKm, double floorKm, double depthKm,
-                                    Ground& ground) const
-{
-    for (const Landslide& slide : vallesMarinerisLandslides()) {
-        const double dx = xKm - slide.source.x;
-        const double dy = yKm - slide.source.y;
-        if (std::abs(dx) > slide.runoutKm + 40 || std::abs(dy) > slide.runoutKm + 40)
-            continue;
-        const double along = dx * slide.heading.x + dy * slide.heading.y;
-        const double across = dy * slide.heading.x - dx * slide.heading.y;
-        // A fan that widens as it runs out, with a lobed front, grooved along its run.
-        const double halfWidth = slide.halfWidthKm + 0.3 * std::max(along, 0.0);
-        const double side = across / halfWidth;
-        if (along <= 0 || std::abs(side) >= 1)
-            continue;
-        const double lobes = 1 + 0.15 * m_noise.fbm(Vec3{xKm / 12, yKm / 12, 8.5}, 2);
-        const double reach = slide.runoutKm * std::sqrt(1 - side * side) * lobes;
-        if (along >= reach)
-            continue;
-        const double cover =
-            smoothstep(0, 0.25, 1 - std::abs(side)) * (1 - smoothstep(reach - 5, reach, along));
-        const double grooves =
-            std::abs(std::sin(pi * (3 * side + 0.3 * m_noise.fbm(Vec3{xKm / 20, yKm / 20, 6}, 2))));
-        const double thickness =
-            depthKm * (0.08 + 0.06 * (1 - along / reach) + 0.015 * grooves) * cover;
-        if (floorKm + thickness > ground.heightKm) {
-            ground.heightKm = floorKm + thickness;
-            ground.landslide = std::max(ground.landslide, cover);
-        }
-    }
-}
-
-void VallesMarineris::addFloor(double xKm, double yKm, const Canyons& canyons, double floorKm,
-                               Ground& ground) const
-{
-    const MapPoint p{xKm, yKm};
-    const Vec3 q{p.x / 60, p.y / 60, 1.5};
-    // The floors' own rough ground: gently rolling, with low ridges of old debris.
-    const double debris = 1 - std::abs(m_noise.fbm(q * 3 + Vec3{3, 8, 1}, 3));
-    ground.heightKm += ground.floor * (0.4 * m_noise.fbm(q, 3) + 0.35 * square(debris));
-    addLandslides(xKm, yKm, floorKm, canyons.depthKm, ground);
-
-    for (const FloorRidge& ridge : vallesMarinerisFloorRidges()) {
-        double halfWidth = 0;
-        const double rise = 1 - smoothstep(-5, 5, outsideCourse(p, ridge.course, halfWidth));
-        if (rise <= 0)
-            continue;
-        const double rugged = 0.7 + 0.4 * m_noise.fbm(q * 5 + Vec3{5, 5, 9}, 3);
-        ground.heightKm = std::max(ground.heightKm, floorKm + ridge.heightKm * rugged * rise);
-    }
-
-    // Blocks of chaos: mesas at its edge, broken up into ever smaller knobs towards its
-    // middle, each tilted as it settled.
-    if (canyons.chaos > 0) {
-        const Vec3 warped = Vec3{p.x, p.y, 0} * (1 / canyons.blockKm) +
-                            m_noise.fbm3(Vec3{p.x, p.y, 0} * (1.5 / canyons.blockKm), 2) * 0.35;
-        const CellDistances large = cellDistances(warped + Vec3{0, 0, 0.5}, 0x7a1202);
-        const CellDistances small = cellDistances(warped * 2.6 + Vec3{0, 0, 0.5}, 0x7a1203);
-        Random mesa(large.nearestCell);
-        const double mesaTop = mesa.uniform(0.3, 1);
-        Random knob(small.nearestCell);
-        const double knobTop = knob.uniform(0.2, 1);
-        const double broken = smoothstep(0.2, 0.6, canyons.chaos);
-        const double cleft = 0.03 + 0.06 * canyons.chaos;
-        const double mesas = smoothstep(cleft, cleft + 0.05, (large.second - large.nearest) / 2);
-        const double knobs = smoothstep(0.05, 0.12, (small.second - small.nearest) / 2);
-        const double standing = mesas * (1 - broken + broken * knobs);
-        const double rough = 0.25 * m_noise.fbm(warped * 3, 2);
-        const double top =
-            (mesaTop + rough) * (1 - broken * (1 - knobTop)) * (1 - 0.4 * canyons.chaos);
-        const double blockKm = floorKm + ground.floor * canyons.depthKm * top * standing;
-        if (blockKm > ground.heightKm) {
-            ground.heightKm = blockKm;
-            // The blocks' tops are pieces of the plateau.
-            ground.floor *= 1 - smoothstep(0.2, 0.5, top * standing);
-        }
-    }
-
-    // Mounds of layered deposits, rising in benches, their flanks fluted by the wind.
-    for (const LayeredMound& mound : vallesMarinerisMounds()) {
-        const MapPoint middle = onMap(mound.latitude, mound.longitude);
-        const double dx = p.x - middle.x;
-        const double dy = p.y - middle.y;
-        if (std::abs(dx) > 1.6 * mound.lengthKm || std::abs(dy) > 1.6 * mound.lengthKm)
-            continue;
-        const double along =
-            dx * std::sin(radians(mound.azimuth)) + dy * std::cos(radians(mound.azimuth));
-        const double across =
-            dx * std::cos(radians(mound.azimuth)) - dy * std::sin(radians(mound.azimuth));
-        const double flutes = m_noise.fbm(Vec3{along / 6, across / 30, 4.5}, 2);
-        const double reach = std::hypot(along / mound.lengthKm, across / mound.widthKm) +
-                             0.9 * m_noise.fbm(q * 1.2 + Vec3{2, 2, 2}, 4) + 0.1 * flutes;
-        // Steep scarps of stacked beds around a broad top, which the wind has grooved along
-        // the mound.
-        const double rise = smoothstep(1, 0.7, reach);
-        if (rise <= 0)
-            continue;
-        const double grooves = 1 - std::abs(m_noise.fbm(Vec3{along / 40, across / 6, 6.5}, 2));
-        const double top = rise * (0.75 + 0.25 * m_noise.fbm(q * 2, 2)) - 0.06 * grooves;
-        const double heightKm = floorKm + mound.heightKm * terraced(top, 7);
-        if (heightKm > ground.heightKm) {
-            ground.heightKm = heightKm;
-            ground.deposit = smoothstep(0, 0.2, rise);
-        }
-    }
-
-    for (const DuneField& field : vallesMarinerisDunes()) {
-        const MapPoint middle = onMap(field.latitude, field.longitude);
-        const double reach = std::hypot((p.x - middle.x) / field.eastRadiusKm,
-                                        (p.y - middle.y) / field.northRadiusKm) +
-                             0.45 * m_noise.fbm(q * 3 + Vec3{7, 2, 6}, 3);
-        ground.dunes = std::max(ground.dunes, 1 - smoothstep(0.5, 1, reach));
-    }
-    ground.dunes *= ground.floor * (1 - ground.deposit) * (1 - ground.landslide);
 }
 
 VallesMarineris::Ground VallesMarineris::at(double latitude, double longitude) const
@@ -366,11 +169,11 @@ VallesMarineris::Ground VallesMarineris::at(double latitude, double longitude) c
     const double plainsKm = m_plateau.plainsKm(latitude, longitude);
     Ground ground;
     ground.heightKm = plainsKm;
-    const Canyons canyons = canyonsAt(p.x, p.y);
+    const Canyons canyons = canyonsAt(p);
     if (canyons.outsideKm < 40) {
-        addWalls(p.x, p.y, canyons, ground);
+        addWalls(p, canyons, ground);
         if (ground.floor > 0 || ground.wall > 0)
-            addFloor(p.x, p.y, canyons, plainsKm - canyons.depthKm, ground);
+            addFloor(p, canyons, plainsKm - canyons.depthKm, ground);
     }
     // The beds that the walls and mounds cut through.
     const double beds = ground.heightKm / 1.8 + 0.3 * m_noise.fbm(Vec3{p.x / 40, p.y / 40, 9}, 2);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bodies/valles_marineris_map.h"
 #include "bodies/valles_marineris_plateau.h"
 #include "render/colour.h"
 #include "render/noise.h"
@@ -9,13 +10,12 @@ namespace velmora {
 // Valles Marineris and the plateau around it, from Noctis Labyrinthus in the west to the chaos
 // east of Capri and Eos Chasmata, as a terrain of heights and ground colours by latitude and
 // longitude (degrees, east positive): troughs with scalloped rims and spurred walls, landslides,
-// layered mounds and dunes on their floors, knobby chaos, cut into the plateau.
+// layered deposits and dunes on their floors, knobby chaos, cut into the plateau.
 class VallesMarineris final {
 public:
     // The ground at one place: its height above the datum, and what it is, each from 0 to 1.
     struct Ground {
         double heightKm = 0;
-        double depthKm = 0;   // of the canyon here below the plateau beside it
         double wall = 0;      // the slope of a canyon's wall
         double floor = 0;     // a canyon's floor, past the foot of its walls
         double deposit = 0;   // light-toned layered deposits
@@ -32,14 +32,29 @@ public:
     Rgb colour(double latitude, double longitude, const Ground& ground) const;
 
 private:
-    struct Canyons;
+    // Where the canyons are around a place: how far it lies outside the nearest of them
+    // (negative inside), and the depth, wall width, layered deposits and ruggedness of the
+    // nearest ones; and whether it lies in chaos, with the size of its blocks.
+    struct Canyons {
+        double outsideKm = 1e9;
+        double depthKm = 0;
+        double wallKm = 0;
+        double deposits = 0;
+        double rugged = 0; // how far alcoves and gullies scallop the rims
+        double chaos = 0;  // from 0 at a chaos area's edge to 1 at its middle
+        double blockKm = 0;
+    };
 
-    Canyons canyonsAt(double xKm, double yKm) const;
-    void addWalls(double xKm, double yKm, const Canyons& canyons, Ground& ground) const;
-    void addFloor(double xKm, double yKm, const Canyons& canyons, double floorKm,
-                  Ground& ground) const;
-    void addLandslides(double xKm, double yKm, double floorKm, double depthKm,
-                       Ground& ground) const;
+    Canyons canyonsAt(MapPoint p) const;
+    void addWalls(MapPoint p, const Canyons& canyons, Ground& ground) const;
+
+    // What stands on a canyon's floor, `floorKm` above the datum; valles_marineris_floors.cpp.
+    void addFloor(MapPoint p, const Canyons& canyons, double floorKm, Ground& ground) const;
+    void addLandslides(MapPoint p, double floorKm, double depthKm, Ground& ground) const;
+    void addChaos(MapPoint p, const Canyons& canyons, double floorKm, Ground& ground) const;
+    void addDeposits(MapPoint p, const Canyons& canyons, double floorKm, Ground& ground) const;
+    void addMounds(MapPoint p, double floorKm, Ground& ground) const;
+    double dunesAt(MapPoint p) const;
 
     VallesMarinerisPlateau m_plateau;
     Noise m_noise{0x7a11e5};

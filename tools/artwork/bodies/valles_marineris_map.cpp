@@ -2,7 +2,8 @@
 
 namespace velmora {
 
-// Courses west to east (or north to south), half-widths from rim to rim. Where two troughs
+// Courses west to east (or north to south), half-widths from rim to rim; then each one's depth,
+// its share of landslides and the share of its floor under layered deposits. Where two troughs
 // meet their courses overlap; the narrow walls left between Candor and Melas, and between
 // Capri and Eos, are the divides of the maps.
 const std::vector<Chasma>& vallesMarinerisChasmata()
@@ -18,7 +19,8 @@ const std::vector<Chasma>& vallesMarinerisChasmata()
           {-5.4, -80.0, 16},
           {-5.6, -78.8, 8}},
          6,
-         0.35},
+         0.35,
+         0.1},
         {"Ius",
          {{-6.6, -94.5, 14},
           {-6.8, -92.5, 26},
@@ -29,11 +31,12 @@ const std::vector<Chasma>& vallesMarinerisChasmata()
           {-8.5, -78.5, 60},
           {-8.9, -77.0, 55}},
          8,
-         0.45},
+         0.45,
+         0.15},
         // The branching side canyons of Louros Valles in the south wall of Ius Chasma.
-        {"Louros Valles", {{-8.0, -86.6, 7}, {-8.9, -86.8, 6}, {-9.8, -86.4, 4}}, 3, 0},
-        {"Louros Valles", {{-8.2, -84.4, 7}, {-9.2, -84.6, 6}, {-10.1, -85.2, 4}}, 3, 0},
-        {"Louros Valles", {{-8.5, -82.4, 7}, {-9.5, -82.1, 5}, {-10.3, -82.5, 3}}, 3, 0},
+        {"Louros Valles", {{-8.0, -86.6, 7}, {-8.9, -86.8, 6}, {-9.8, -86.4, 4}}, 3, 0, 0},
+        {"Louros Valles", {{-8.2, -84.4, 7}, {-9.2, -84.6, 6}, {-10.1, -85.2, 4}}, 3, 0, 0},
+        {"Louros Valles", {{-8.5, -82.4, 7}, {-9.5, -82.1, 5}, {-10.3, -82.5, 3}}, 3, 0, 0},
         {"Melas",
          {{-8.9, -77.5, 58},
           {-9.6, -75.5, 88},
@@ -42,7 +45,8 @@ const std::vector<Chasma>& vallesMarinerisChasmata()
           {-11.2, -68.5, 92},
           {-11.8, -66.5, 62}},
          8.5,
-         0.4},
+         0.4,
+         0.35},
         {"Candor",
          {{-5.6, -78.0, 45},
           {-5.9, -76.5, 92},
@@ -52,9 +56,10 @@ const std::vector<Chasma>& vallesMarinerisChasmata()
           {-7.5, -67.5, 70},
           {-8.0, -65.7, 40}},
          7.5,
-         0.2},
+         0.2,
+         0.6},
         // East Candor opens south into Melas.
-        {"Candor", {{-7.6, -70.2, 42}, {-9.6, -69.6, 48}}, 7.5, 0.2},
+        {"Candor", {{-7.6, -70.2, 42}, {-9.6, -69.6, 48}}, 7.5, 0.2, 0.6},
         {"Ophir",
          {{-3.4, -76.8, 32},
           {-3.6, -75.0, 62},
@@ -62,16 +67,23 @@ const std::vector<Chasma>& vallesMarinerisChasmata()
           {-4.3, -70.2, 58},
           {-4.8, -68.8, 32}},
          7,
-         0.4},
+         0.4,
+         0.5},
         {"Hebes",
          {{-0.9, -79.0, 18}, {-0.9, -77.5, 52}, {-1.1, -75.5, 52}, {-1.3, -73.6, 18}},
          7.5,
+         0.3,
          0.3},
-        {"Echus", {{2.6, -82.2, 22}, {1.6, -82.0, 30}, {0.2, -81.8, 24}, {-0.6, -81.6, 12}}, 4, 0},
+        {"Echus",
+         {{2.6, -82.2, 22}, {1.6, -82.0, 30}, {0.2, -81.8, 24}, {-0.6, -81.6, 12}},
+         4,
+         0,
+         0},
         {"Juventae",
          {{-1.5, -62.2, 34}, {-2.7, -61.8, 54}, {-4.5, -61.6, 52}, {-6.2, -62.0, 30}},
          5,
-         0.3},
+         0.3,
+         0.35},
         {"Coprates",
          {{-11.8, -67.5, 45},
           {-12.6, -65.0, 50},
@@ -80,7 +92,8 @@ const std::vector<Chasma>& vallesMarinerisChasmata()
           {-13.8, -56.0, 52},
           {-14.1, -53.5, 58}},
          8,
-         0.45},
+         0.45,
+         0.1},
         {"Ganges",
          {{-7.2, -52.5, 22},
           {-7.6, -50.5, 52},
@@ -88,7 +101,8 @@ const std::vector<Chasma>& vallesMarinerisChasmata()
           {-8.2, -46.0, 56},
           {-8.4, -44.0, 36}},
          5.5,
-         0.4},
+         0.4,
+         0.35},
         {"Capri",
          {{-13.6, -53.0, 45},
           {-12.0, -49.0, 55},
@@ -98,6 +112,7 @@ const std::vector<Chasma>& vallesMarinerisChasmata()
           {-6.3, -37.0, 90},
           {-5.6, -34.0, 95}},
          5,
+         0.25,
          0.25},
         {"Eos",
          {{-14.3, -53.0, 45},
@@ -107,6 +122,7 @@ const std::vector<Chasma>& vallesMarinerisChasmata()
           {-11.8, -37.5, 80},
           {-11.6, -34.0, 90}},
          5,
+         0.25,
          0.25},
     };
     return chasmata;
@@ -167,7 +183,6 @@ const std::vector<Catena>& vallesMarinerisCatenae()
     static const std::vector<Catena> catenae = {
         {"Tithoniae Catenae", -2.6, -91.0, -3.2, -83.0, 9, 3},
         {"Coprates Catena", -15.0, -60.5, -14.8, -54.0, 9, 3.5},
-        {"Ophir Catenae", -9.0, -64.5, -8.8, -58.5, 8, 2.5},
     };
     return catenae;
 }

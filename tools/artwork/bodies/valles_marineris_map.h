@@ -36,12 +36,14 @@ struct CoursePoint {
 };
 
 // A trough of the system: its course, widths measured rim to rim, its floor's depth below the
-// plateau beside it, and the share of the alcoves in its walls that have shed a landslide.
+// plateau beside it, the share of the stretches of its walls that have shed a landslide, and
+// the share of its floor that benches of light-toned layered deposits cover.
 struct Chasma {
     std::string_view name;
     std::vector<CoursePoint> course;
     double depthKm;
     double landslides;
+    double deposits;
 };
 
 // A ridge that stands on a canyon floor, to `heightKm` above it.

@@ -19,7 +19,7 @@ constexpr double ridgedPlainsAge = 0.55;
 constexpr double ridgedPlainsBurial = 0.8;
 // Younger still, the Tharsis lavas keep only the craters formed after them.
 constexpr double tharsisLavasAge = 0.8;
-// Streaks point south-west, the way the winds blow them in southern summer.
+// Streaks point south-west, down the prevailing wind.
 constexpr double windAzimuth = 215;
 
 // How much of a place the young lavas from Tharsis cover: the west, and north of the canyons

@@ -27,8 +27,11 @@ constexpr double sunElevation = 22;
 constexpr double sunRadius = 2;   // degrees, widened for the softness of the orbiter's frames
 constexpr double skyLight = 0.16; // the dusty sky's light in the shadows
 constexpr double toneKnee = 3;    // how far toneDown lets bright slopes rise
+// The haze's share in the light from the plateau, about `plateauKm` high, and more from the
+// deep floors, which lie under more of the dusty air.
+constexpr double plateauHaze = 0.08;
+constexpr double plateauKm = 4;
 constexpr double scaleHeightKm = 11;
-constexpr double plateauHaze = 0.08; // the haze's share over the plateau, more over the floors
 
 } // namespace
 
@@ -54,14 +57,13 @@ QImage renderMarsCanyons(QSize size)
             slopes.at(x, y) = g.heightKm / kmPerSample * slopeExaggeration;
             shadowing.at(x, y) = g.heightKm / kmPerSample * shadowExaggeration;
             colours[k] = terrain.colour(latitudeAt(y), longitudeAt(x), g);
-            // The deep floors lie under more of the dusty air than the plateau.
-            haze[k] = plateauHaze * std::exp(-(g.heightKm - 4) / scaleHeightKm);
+            haze[k] = plateauHaze * std::exp(-(g.heightKm - plateauKm) / scaleHeightKm);
         }
     }
 
     const Vec3 sun = sunDirection(sunAzimuth, sunElevation);
     const std::vector<double> share = shadowing.sunShare(sun, sunRadius);
-    const Rgb hazeColour = srgb(0xc0a48c);
+    const Rgb hazeLight = srgb(0xc0a48c) * 0.55;
     Canvas canvas(size.width(), size.height());
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
@@ -73,7 +75,7 @@ QImage renderMarsCanyons(QSize size)
                     const std::size_t k = static_cast<std::size_t>(sy) * w + sx;
                     const double lit =
                         reliefBrightness(slopes.normal(sx, sy), sun, share[k], skyLight);
-                    sum += mix(colours[k] * toneDown(lit, toneKnee), hazeColour * 0.55, haze[k]);
+                    sum += mix(colours[k] * toneDown(lit, toneKnee), hazeLight, haze[k]);
                 }
             }
             canvas.over(x, y, sum * (1.0 / (fineness * fineness)), 1);
@@ -89,7 +91,6 @@ QImage renderMarsCanyons(QSize size)
         .angle = 4,
         .scatter = 0.05,
         .gainSpread = 0.06,
-        .largestShift = 1,
         .seed = 0x7a11e8,
     };
     applyMosaic(canvas, tileFrames(tiling), srgb(0x9a7050));
