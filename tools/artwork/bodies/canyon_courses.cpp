@@ -14,7 +14,9 @@ double outsideSegment(MapPoint p, MapPoint a, MapPoint b, double halfWidthFrom, 
     const double dy = b.y - a.y;
     along = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
     const double halfWidth = halfWidthFrom + (halfWidthTo - halfWidthFrom) * along;
-    return std::hypot(p.x - a.x - dx * along, p.y - a.y - dy * along) - halfWidth;
+    const double offX = p.x - a.x - dx * along;
+    const double offY = p.y - a.y - dy * along;
+    return std::sqrt(offX * offX + offY * offY) - halfWidth;
 }
 
 double outsideCourse(MapPoint p, const std::vector<CoursePoint>& course, double& halfWidthKm)
@@ -49,7 +51,8 @@ double outsidePits(MapPoint p, MapPoint a, MapPoint b, double pitRadiusKm, std::
         const double shift = pit.uniform(-0.35, 0.35);
         const double offKm = along * length - (k + shift) * spacing;
         if (size > 0.5)
-            best = std::min(best, std::hypot(centreline, offKm) - pitRadiusKm * size);
+            best = std::min(best, std::sqrt(centreline * centreline + offKm * offKm) -
+                                      pitRadiusKm * size);
     }
     return best;
 }

@@ -93,12 +93,13 @@ VallesMarineris::Canyons VallesMarineris::canyonsAt(MapPoint p) const
     }
 
     Canyons canyons;
+    const double chaosEdges = 0.45 * m_noise.fbm(q * 0.6 + Vec3{4, 4, 1}, 3);
     for (const ChaosArea& area : vallesMarinerisChaos()) {
         const MapPoint middle = onMap(area.latitude, area.longitude);
         const double radiusKm = area.latitudeRadius * marsKmPerDegree;
         const double stretch = area.latitudeRadius / area.longitudeRadius;
-        const double reach = std::hypot((p.x - middle.x) * stretch, p.y - middle.y) / radiusKm +
-                             0.45 * m_noise.fbm(q * 0.6 + Vec3{4, 4, 1}, 3);
+        const double reach =
+            std::hypot((p.x - middle.x) * stretch, p.y - middle.y) / radiusKm + chaosEdges;
         add({(reach - 1) * radiusKm, area.sinkKm, 6 * area.sinkKm, 0, 0.6, 8});
         const double inside = 1 - smoothstep(0.1, 1.0, reach);
         if (inside > canyons.chaos) {
@@ -192,13 +193,13 @@ Rgb VallesMarineris::colour(double latitude, double longitude, const Ground& gro
     const double tone = m_noise.fbm(q, 4);
     const Rgb plateau = m_plateau.colour(latitude, longitude);
     // Walls show their beds, lighter and darker in turn, over talus of the same rock.
-    const Rgb wall = mix(srgb(0xb4825a), srgb(0x926446), clamp01(0.5 + 0.35 * ground.layer));
+    const Rgb wall = mix(srgb(0xc08e64), srgb(0x9a6a4a), clamp01(0.5 + 0.35 * ground.layer));
     // Floors are of the plateau's red-brown, a little duskier, mottled and streaked by the wind.
     const double streaks = m_noise.fbm(Vec3{p.x / 25, p.y / 8, 5.5}, 3);
     const double mottles = m_noise.fbm(q * 2.5 + Vec3{4, 1, 8}, 3);
-    const Rgb floor = mix(srgb(0x84563c), srgb(0x543628),
+    const Rgb floor = mix(srgb(0x7a4e36), srgb(0x4a2e22),
                           clamp01(0.5 + 0.5 * tone + 0.45 * mottles + 0.25 * streaks));
-    const Rgb deposit = mix(srgb(0xb88a64), srgb(0x9a7052), clamp01(0.5 + 0.45 * ground.layer));
+    const Rgb deposit = mix(srgb(0xc29470), srgb(0xa07456), clamp01(0.5 + 0.45 * ground.layer));
     const Rgb landslide = mix(srgb(0x8e6248), srgb(0x7a543e), clamp01(0.5 + 0.5 * tone));
     const Rgb dunes = srgb(0x4a4450);
 

@@ -156,12 +156,13 @@ void VallesMarineris::addMounds(MapPoint p, double floorKm, Ground& ground) cons
 double VallesMarineris::dunesAt(MapPoint p) const
 {
     const Vec3 q{p.x / 60, p.y / 60, 1.5};
+    const double edges = 0.45 * m_noise.fbm(q * 3 + Vec3{7, 2, 6}, 3);
     double dunes = 0;
     for (const DuneField& field : vallesMarinerisDunes()) {
         const MapPoint middle = onMap(field.latitude, field.longitude);
         const double reach = std::hypot((p.x - middle.x) / field.eastRadiusKm,
                                         (p.y - middle.y) / field.northRadiusKm) +
-                             0.45 * m_noise.fbm(q * 3 + Vec3{7, 2, 6}, 3);
+                             edges;
         dunes = std::max(dunes, 1 - smoothstep(0.5, 1, reach));
     }
     return dunes;

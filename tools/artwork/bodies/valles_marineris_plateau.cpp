@@ -21,6 +21,7 @@ constexpr double ridgedPlainsBurial = 0.8;
 constexpr double tharsisLavasAge = 0.8;
 // Streaks point south-west, down the prevailing wind.
 constexpr double windAzimuth = 215;
+constexpr double streakCellKm = 100;
 
 // How much of a place the young lavas from Tharsis cover: the west, and north of the canyons
 // as far as Echus Chasma.
@@ -65,7 +66,26 @@ VallesMarinerisPlateau::VallesMarinerisPlateau(double south, double west, double
 
 VallesMarinerisPlateau::VallesMarinerisPlateau(std::vector<Crater> craters)
     : m_streaks(streaksBehind(craters)), m_craters(std::move(craters), marsScaling, 0x7a11e7)
-{}
+{
+    for (std::uint32_t i = 0; i < m_streaks.size(); ++i) {
+        const Streak& s = m_streaks[i];
+        for (double y = s.y - s.lengthKm; y < s.y + s.lengthKm + streakCellKm; y += streakCellKm) {
+            for (double x = s.x - s.lengthKm; x < s.x + s.lengthKm + streakCellKm;
+                 x += streakCellKm) {
+                std::vector<std::uint32_t>& cell = m_streakCells[streakCell(x, y)];
+                if (cell.empty() || cell.back() != i)
+                    cell.push_back(i);
+            }
+        }
+    }
+}
+
+std::int64_t VallesMarinerisPlateau::streakCell(double xKm, double yKm)
+{
+    const auto column = static_cast<std::int64_t>(std::floor(xKm / streakCellKm));
+    const auto row = static_cast<std::int64_t>(std::floor(yKm / streakCellKm));
+    return column * (1 << 20) + row;
+}
 
 // Young craters of middling size shelter a streak in their lee, most of them dark; dark sand
 // gathers on the floors of larger ones, on their downwind side.
@@ -132,7 +152,11 @@ double VallesMarinerisPlateau::streaksAt(double latitude, double longitude) cons
     const double downX = std::sin(radians(windAzimuth));
     const double downY = std::cos(radians(windAzimuth));
     double tone = 0;
-    for (const Streak& s : m_streaks) {
+    const auto cell = m_streakCells.find(streakCell(p.x, p.y));
+    if (cell == m_streakCells.end())
+        return 0;
+    for (const std::uint32_t index : cell->second) {
+        const Streak& s = m_streaks[index];
         const double dx = p.x - s.x;
         const double dy = p.y - s.y;
         if (std::abs(dx) > s.lengthKm || std::abs(dy) > s.lengthKm)

@@ -4,6 +4,8 @@
 #include "render/crater_population.h"
 #include "render/noise.h"
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace velmora {
@@ -40,9 +42,12 @@ private:
 
     double ridgedPlains(double latitude, double longitude) const;
     double streaksAt(double latitude, double longitude) const;
+    static std::int64_t streakCell(double xKm, double yKm);
 
     Noise m_noise{0x7a11e9};
     std::vector<Streak> m_streaks;
+    // The streaks that reach into each square of a lattice over the map, in their order.
+    std::unordered_map<std::int64_t, std::vector<std::uint32_t>> m_streakCells;
     CraterPopulation m_craters;
 };
 

@@ -23,9 +23,9 @@ constexpr int fineness = 2; // samples per picture pixel along each axis
 constexpr double slopeExaggeration = 3;
 constexpr double shadowExaggeration = 2.2;
 constexpr double sunAzimuth = 330; // the Sun in the north-north-west
-constexpr double sunElevation = 22;
+constexpr double sunElevation = 20;
 constexpr double sunRadius = 2;   // degrees, widened for the softness of the orbiter's frames
-constexpr double skyLight = 0.16; // the dusty sky's light in the shadows
+constexpr double skyLight = 0.12; // the dusty sky's light in the shadows
 constexpr double toneKnee = 3;    // how far toneDown lets bright slopes rise
 // The haze's share in the light from the plateau, about `plateauKm` high, and more from the
 // deep floors, which lie under more of the dusty air.
