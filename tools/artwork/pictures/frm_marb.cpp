@@ -1,7 +1,9 @@
 #include "bodies/valles_marineris.h"
 #include "bodies/valles_marineris_map.h"
 #include "pictures/pictures.h"
+#include "render/blur.h"
 #include "render/canvas.h"
+#include "render/downsample.h"
 #include "render/height_field.h"
 #include "render/mosaic.h"
 #include "render/relief_shading.h"
@@ -17,7 +19,8 @@ namespace {
 constexpr double westLongitude = -101;
 constexpr double eastLongitude = -35;
 constexpr double northLatitude = 8.5;
-constexpr int fineness = 2; // samples per picture pixel along each axis
+constexpr int fineness = 2;        // samples per picture pixel along each axis
+constexpr double cameraBlur = 0.8; // the optics' softening, in samples
 // Heights are exaggerated against distances to show the relief, the more so for the slopes'
 // shading than for the shadows, which would otherwise fill the troughs.
 constexpr double slopeExaggeration = 3;
@@ -64,23 +67,16 @@ QImage renderMarsCanyons(QSize size)
     const Vec3 sun = sunDirection(sunAzimuth, sunElevation);
     const std::vector<double> share = shadowing.sunShare(sun, sunRadius);
     const Rgb hazeLight = srgb(0xc0a48c) * 0.55;
-    Canvas canvas(size.width(), size.height());
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
-            Rgb sum;
-            for (int j = 0; j < fineness; ++j) {
-                for (int i = 0; i < fineness; ++i) {
-                    const int sx = x * fineness + i;
-                    const int sy = y * fineness + j;
-                    const std::size_t k = static_cast<std::size_t>(sy) * w + sx;
-                    const double lit =
-                        reliefBrightness(slopes.normal(sx, sy), sun, share[k], skyLight);
-                    sum += mix(colours[k] * toneDown(lit, toneKnee), hazeLight, haze[k]);
-                }
-            }
-            canvas.over(x, y, sum * (1.0 / (fineness * fineness)), 1);
+    Canvas fine(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::size_t k = static_cast<std::size_t>(y) * w + x;
+            const double lit = reliefBrightness(slopes.normal(x, y), sun, share[k], skyLight);
+            fine.add(x, y, mix(colours[k] * toneDown(lit, toneKnee), hazeLight, haze[k]));
         }
     }
+    // The camera's optics soften the finest detail a little.
+    Canvas canvas = downsampled(gaussianBlur(fine, cameraBlur), fineness);
 
     const MosaicTiling tiling{
         .width = static_cast<double>(size.width()),
