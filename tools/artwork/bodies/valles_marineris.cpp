@@ -1,7 +1,7 @@
 #include "bodies/valles_marineris.h"
 
+#include "bodies/canyon_courses.h"
 #include "render/cellular.h"
-#include "render/falloff.h"
 #include "render/random.h"
 
 #include <algorithm>
@@ -10,263 +10,204 @@
 namespace velmora {
 namespace {
 
-// Distances are measured on a plane true at the canyons' middle latitude.
-constexpr double middleLatitude = -8;
+constexpr double wallKmPerKmDeep = 5; // how far a wall reaches from rim to foot
+constexpr double gradientStepKm = 1;
 
-constexpr CraterScaling marsScaling{marsRadiusKm, 7, 110};
-constexpr int craterCount = 20000;
-constexpr double smallestCraterKm = 4;
-constexpr double largestCraterKm = 100;
-
-struct PlanePoint {
-    double x; // km east
-    double y; // km north
-};
-
-PlanePoint onPlane(double latitude, double longitude)
+// A wall's drop from its rim, as a share of the canyon's depth, `u` of the way from rim to
+// foot: a sharp rim over steep cliffs, easing into talus at the foot.
+double wallProfile(double u)
 {
-    return {longitude * marsKmPerDegree * std::cos(radians(middleLatitude)),
-            latitude * marsKmPerDegree};
-}
-
-// How far a point lies outside a course widened by its half-widths, in km: negative inside.
-double outsideCourse(PlanePoint p, const std::vector<CoursePoint>& course)
-{
-    double best = 1e9;
-    for (std::size_t i = 0; i + 1 < course.size(); ++i) {
-        const PlanePoint a = onPlane(course[i].latitude, course[i].longitude);
-        const PlanePoint b = onPlane(course[i + 1].latitude, course[i + 1].longitude);
-        const double dx = b.x - a.x;
-        const double dy = b.y - a.y;
-        const double along = ((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy);
-        const double t = std::clamp(along, 0.0, 1.0);
-        const double halfWidth =
-            course[i].halfWidthKm + (course[i + 1].halfWidthKm - course[i].halfWidthKm) * t;
-        const double distance = std::hypot(p.x - a.x - dx * t, p.y - a.y - dy * t);
-        best = std::min(best, distance - halfWidth);
-    }
-    return best;
-}
-
-// A polynomial smooth minimum: troughs that meet merge without a crease.
-double smoothMin(double a, double b, double k)
-{
-    const double h = clamp01(0.5 + 0.5 * (b - a) / k);
-    return b + (a - b) * h - k * h * (1 - h);
-}
-
-// Stacked benches of layered deposits: a mound's height broken into eight layers.
-double terraced(double v)
-{
-    constexpr double layers = 8;
-    const double level = std::floor(v * layers);
-    return (level + smoothstep(0.6, 1.0, v * layers - level)) / layers;
-}
-
-std::vector<Crater> plateauCraters(double south, double west, double north, double east)
-{
-    Random random(0x7a11e6);
-    std::vector<Crater> craters;
-    const double span = 1 - square(smallestCraterKm / largestCraterKm);
-    for (int i = 0; i < craterCount; ++i) {
-        const double latitude = random.uniform(south - 2, north + 2);
-        const double longitude = random.uniform(west - 2, east + 2);
-        const double size = random.uniform();
-        const double age = random.uniform();
-        const double kept = random.uniform();
-        // The old cratered uplands in the east hold more craters than the younger lava plains
-        // of Lunae, Syria, Sinai and Solis Planum to the west.
-        if (kept > 0.3 + 0.7 * smoothstep(-62, -46, longitude))
-            continue;
-        craters.push_back(
-            {latitude, longitude, smallestCraterKm / std::sqrt(1 - size * span), age});
-    }
-    craters.push_back({-9.8, -91.9, 124, 0.8}); // Oudemans
-    return craters;
+    const double t = clamp01(u);
+    return 0.6 * t + 0.4 * (1 - square(1 - t));
 }
 
 } // namespace
 
 VallesMarineris::VallesMarineris(double south, double west, double north, double east)
-    : m_craters(plateauCraters(south, west, north, east), marsScaling, 0x7a11e7)
+    : m_plateau(south, west, north, east)
 {}
 
-double VallesMarineris::plainsHeight(double latitude, double longitude) const
+VallesMarineris::Canyons VallesMarineris::canyonsAt(MapPoint p) const
 {
-    const Vec3 n{longitude / 10, latitude / 10, 0.5};
-    // The plateau falls from the Tharsis rise in the west towards the chaos in the east.
-    double height = 7 - 7 * smoothstep(-98, -36, longitude) + 0.7 * m_noise.fbm(n * 1.5, 4);
-
-    // Wrinkle ridges on the lava plains, running north and south in broken, wandering lines.
-    const double plains = 1 - smoothstep(-56, -46, longitude);
-    if (plains > 0) {
-        constexpr double spacing = 2.3; // degrees
-        const double wander = longitude + 1.3 * m_noise.fbm(n * 2 + Vec3{4, 4, 0}, 3);
-        const double offKm = (wander - spacing * std::round(wander / spacing)) * marsKmPerDegree;
-        const double crest = offKm + 3 * m_noise.fbm(n * 30 + Vec3{1, 6, 2}, 2);
-        const double segments =
-            smoothstep(-0.25, 0.2, m_noise.fbm(Vec3{longitude / 4, latitude / 1.5, 7}, 3));
-        height += plains * segments * (0.3 * bell(offKm, 18) + 0.8 * bell(crest, 5));
-    }
-    return height;
-}
-
-// Where the canyons are around a place: how far it lies outside the nearest of them (negative
-// inside), and the depth, wall width and share of deposits of the nearest ones; and for the
-// chaos, how far its blocks have sunk and how high its knobs stand on a canyon's floor.
-struct VallesMarineris::Canyons {
-    double outsideKm = 1e9;
-    double depthKm = 0;
-    double wallKm = 0;
-    double deposits = 0;
-    double sunkKm = 0;
-    double knobsKm = 0;
-};
-
-VallesMarineris::Canyons VallesMarineris::canyonsAt(double latitude, double longitude) const
-{
-    const PlanePoint p = onPlane(latitude, longitude);
-    const Vec3 n{longitude / 10, latitude / 10, 0.5};
+    const Vec3 q{p.x / 90, p.y / 90, 0.5};
     struct Trough {
         double outsideKm;
         double depthKm;
         double wallKm;
         double deposits;
+        double rugged;  // how far alcoves and gullies scallop its rims
+        double merging; // km over which it merges with the troughs it meets
     };
     std::vector<Trough> troughs;
-    Canyons canyons;
-    for (const Chasma& chasma : vallesMarinerisChasmata())
-        troughs.push_back({outsideCourse(p, chasma.course), chasma.depthKm, 4.5 * chasma.depthKm,
-                           chasma.deposits});
-    // The maze and the chaos: troughs along the edges of cells, widening towards the middle of
-    // their area as the blocks between them shrink.
-    for (std::size_t i = 0; i < vallesMarinerisBrokenGround().size(); ++i) {
-        const BrokenGround& area = vallesMarinerisBrokenGround()[i];
-        const double reach = std::hypot((latitude - area.latitude) / area.latitudeRadius,
-                                        (longitude - area.longitude) / area.longitudeRadius) +
-                             0.3 * m_noise.fbm(n * 8 + Vec3{1, 1, 5}, 3);
-        const double inside = 1 - smoothstep(0.3, 1.0, reach);
-        if (inside <= 0)
-            continue;
-        const CellDistances cells =
-            cellDistances(Vec3{p.x / area.cellKm, p.y / area.cellKm, 0.5}, 0x7a1200 + i);
-        const double edgeKm = (cells.second - cells.nearest) / 2 * area.cellKm;
-        const double halfWidth = area.cellKm * (0.1 + 0.12 * inside);
-        troughs.push_back({edgeKm - halfWidth + (1 - inside) * area.cellKm / 2, area.depthKm,
-                           0.2 * area.cellKm, 0});
-        canyons.sunkKm = std::max(canyons.sunkKm, area.sinkKm * inside);
-        canyons.knobsKm = std::max(
-            canyons.knobsKm, area.depthKm * inside * smoothstep(halfWidth, halfWidth + 6, edgeKm));
+    const auto add = [&](const Trough& trough) {
+        if (trough.outsideKm < 250)
+            troughs.push_back(trough);
+    };
+    // The rims wander about the courses of the maps.
+    const double wander = 7 * m_noise.fbm(q, 3);
+    // Walls are drawn wider than their true 15 to 25 km, so that they show at this scale, but
+    // never so wide that they leave a narrow trough no floor.
+    for (const Chasma& chasma : vallesMarinerisChasmata()) {
+        double halfWidth = 0;
+        const double outside = outsideCourse(p, chasma.course, halfWidth) + wander;
+        add({outside, chasma.depthKm, std::min(wallKmPerKmDeep * chasma.depthKm, 0.65 * halfWidth),
+             chasma.deposits, 1, 8});
     }
+    std::uint64_t chain = 0x7a1500;
+    for (const Catena& catena : vallesMarinerisCatenae())
+        add({outsidePits(p, onMap(catena.fromLatitude, catena.fromLongitude),
+                         onMap(catena.toLatitude, catena.toLongitude), catena.pitRadiusKm, ++chain),
+             catena.depthKm, 2 * catena.depthKm, 0, 0.2, 3});
+
+    // Noctis Labyrinthus: a network of troughs along the edges of cells, crossed by grabens.
+    const Labyrinth& maze = noctisLabyrinthus();
+    const MapPoint mazeMiddle = onMap(maze.latitude, maze.longitude);
+    const double mazeReach =
+        std::hypot((p.x - mazeMiddle.x) / (maze.longitudeRadius * marsKmPerDegree),
+                   (p.y - mazeMiddle.y) / (maze.latitudeRadius * marsKmPerDegree)) +
+        0.3 * m_noise.fbm(q * 1.5 + Vec3{9, 3, 1}, 3);
+    if (mazeReach < 1.3) {
+        const double inMaze = 1 - smoothstep(0.2, 1.2, mazeReach);
+        // Its blocks are drawn out north-east to south-west, along the main set of faults.
+        const double along = (p.x + p.y) * std::sqrt(0.5) / 1.7;
+        const double across = (p.x - p.y) * std::sqrt(0.5);
+        const CellDistances cells =
+            cellDistances(Vec3{along / maze.cellKm, across / maze.cellKm, 0.5}, 0x7a1204);
+        const double edgeKm = (cells.second - cells.nearest) / 2 * maze.cellKm;
+        const double halfWidth = maze.halfWidthKm * (0.6 + 0.6 * inMaze);
+        add({edgeKm - halfWidth + (1 - inMaze) * 15, maze.depthKm * (0.6 + 0.4 * inMaze),
+             2 * maze.depthKm, 0, 0.25, 3});
+    }
+    for (const Graben& graben : noctisLabyrinthusGrabens()) {
+        if (p.x < std::min(graben.from.x, graben.to.x) - 60 ||
+            p.x > std::max(graben.from.x, graben.to.x) + 60 ||
+            p.y < std::min(graben.from.y, graben.to.y) - 60 ||
+            p.y > std::max(graben.from.y, graben.to.y) + 60)
+            continue;
+        double along = 0;
+        const double outside =
+            graben.pitted ? outsidePits(p, graben.from, graben.to, graben.halfWidthKm, ++chain)
+                          : outsideSegment(p, graben.from, graben.to, graben.halfWidthKm,
+                                           graben.halfWidthKm, along);
+        add({outside, graben.depthKm, 2 * graben.depthKm, 0, 0.25, 3});
+    }
+
+    Canyons canyons;
+    const double chaosEdges = 0.45 * m_noise.fbm(q * 0.6 + Vec3{4, 4, 1}, 3);
+    for (const ChaosArea& area : vallesMarinerisChaos()) {
+        const MapPoint middle = onMap(area.latitude, area.longitude);
+        const double radiusKm = area.latitudeRadius * marsKmPerDegree;
+        const double stretch = area.latitudeRadius / area.longitudeRadius;
+        const double reach =
+            std::hypot((p.x - middle.x) * stretch, p.y - middle.y) / radiusKm + chaosEdges;
+        add({(reach - 1) * radiusKm, area.sinkKm, 6 * area.sinkKm, 0, 0.6, 8});
+        const double inside = 1 - smoothstep(0.1, 1.0, reach);
+        if (inside > canyons.chaos) {
+            canyons.chaos = inside;
+            canyons.blockKm = area.blockKm;
+        }
+    }
+
     for (const Trough& t : troughs)
-        canyons.outsideKm = smoothMin(canyons.outsideKm, t.outsideKm, 12);
+        canyons.outsideKm = smoothMin(canyons.outsideKm, t.outsideKm, t.merging);
     double weights = 0;
     for (const Trough& t : troughs) {
-        const double w = std::exp(-(t.outsideKm - canyons.outsideKm) / 15);
+        const double w = std::exp(-(t.outsideKm - canyons.outsideKm) / 12);
         weights += w;
         canyons.depthKm += w * t.depthKm;
         canyons.wallKm += w * t.wallKm;
         canyons.deposits += w * t.deposits;
+        canyons.rugged += w * t.rugged;
     }
-    canyons.depthKm /= weights;
-    canyons.wallKm /= weights;
-    canyons.deposits /= weights;
+    if (weights > 0) {
+        canyons.depthKm /= weights;
+        canyons.wallKm /= weights;
+        canyons.deposits /= weights;
+        canyons.rugged /= weights;
+    }
     return canyons;
 }
 
-double VallesMarineris::floorRelief(double latitude, double longitude, const Canyons& canyons,
-                                    Ground& ground) const
+void VallesMarineris::addWalls(MapPoint p, const Canyons& canyons, Ground& ground) const
 {
-    const PlanePoint p = onPlane(latitude, longitude);
-    const Vec3 n{longitude / 10, latitude / 10, 0.5};
-    // Mounds of layered deposits, rising in benches most of the way to the rim; `deposits`
-    // says how much of a floor they cover.
-    const double low = 0.3 - 0.4 * canyons.deposits;
-    const double mound = smoothstep(0, 0.1, canyons.deposits) *
-                         smoothstep(low, low + 0.25, m_noise.fbm(n * 5 + Vec3{2, 2, 2}, 4));
-    const double onFloor = smoothstep(5, 25, ground.beyondFootKm);
-    ground.deposit = onFloor * smoothstep(0.05, 0.3, mound);
-    double relief = onFloor * 0.65 * canyons.depthKm * terraced(mound);
+    // The nearest point of the rim as the maps draw it: patterns taken there run straight down
+    // the wall, square to the rim, as its spurs and gullies do.
+    const double outsideX = canyonsAt({p.x + gradientStepKm, p.y}).outsideKm;
+    const double outsideY = canyonsAt({p.x, p.y + gradientStepKm}).outsideKm;
+    const double gx = (outsideX - canyons.outsideKm) / gradientStepKm;
+    const double gy = (outsideY - canyons.outsideKm) / gradientStepKm;
+    const double slope = std::max(std::hypot(gx, gy), 0.2);
+    const double rimX = p.x - canyons.outsideKm * gx / slope / slope;
+    const double rimY = p.y - canyons.outsideKm * gy / slope / slope;
 
-    // Ridges standing on the floors, the chaos's knobs, and the floors' own rough ground.
-    for (const FloorRidge& ridge : vallesMarinerisRidges()) {
-        const double rise = 1 - smoothstep(-6, 6, outsideCourse(p, ridge.course));
-        const double rugged = 0.75 + 0.4 * m_noise.fbm(n * 25 + Vec3{5, 5, 9}, 3);
-        relief += ridge.heightKm * rugged * rise;
-    }
-    const double rough =
-        0.5 * m_noise.fbm(n * 35 + Vec3{9, 1, 4}, 3) + 0.4 * m_noise.fbm(n * 12 + Vec3{4, 7, 1}, 2);
-    return ground.floor * (relief + rough + canyons.knobsKm);
+    // Alcoves bite into the rim, one in each cell along it; between them the rim juts out in
+    // the spurs that divide them.
+    const double alcoveKm = 26 + 3 * canyons.depthKm;
+    const CellDistances alcoves =
+        cellDistances(Vec3{rimX / alcoveKm, rimY / alcoveKm, 0.5}, 0x7a1201);
+    Random alcove(alcoves.nearestCell);
+    const double alcoveDepth = alcove.uniform(0.2, 0.55);
+    const double bite = 1 - smoothstep(0.1, 0.8, alcoves.nearest);
+    // Sharp spurs between broad gullies, 10 to 30 km apart; some stretches of wall are cut
+    // deeply, others hardly at all.
+    const Vec3 r{rimX / 20, rimY / 20, 3.5};
+    const double cut = smoothstep(-0.4, 0.3, m_noise.fbm(r * 0.25 + Vec3{6, 1, 2}, 2));
+    const double gully = cut * smoothstep(0.05, 0.55, std::abs(m_noise.fbm(r, 3)));
+    const double retreat = canyons.rugged * (alcoveDepth * alcoveKm * bite + 5 * gully);
+
+    const double inward = retreat - canyons.outsideKm; // from the rim, past the alcoves
+    const double wallKm = canyons.wallKm + 0.4 * retreat;
+    const double u = inward / wallKm;
+    const double incised = u + 0.6 * canyons.rugged * gully * std::sin(pi * clamp01(u));
+    ground.heightKm -= canyons.depthKm * wallProfile(incised);
+    ground.wall = smoothstep(0, 0.06, u) * (1 - smoothstep(0.9, 1.1, u));
+    ground.floor = smoothstep(0, 6, inward - wallKm);
 }
 
 VallesMarineris::Ground VallesMarineris::at(double latitude, double longitude) const
 {
-    const Vec3 n{longitude / 10, latitude / 10, 0.5};
-    const Canyons canyons = canyonsAt(latitude, longitude);
-    const double wallKm = canyons.wallKm;
-
+    const MapPoint p = onMap(latitude, longitude);
+    const double plainsKm = m_plateau.plainsKm(latitude, longitude);
     Ground ground;
-    ground.heightKm = plainsHeight(latitude, longitude) - canyons.sunkKm;
-    // Alcoves and spurs in the rims, the spurs fanning out down the walls into spurs and
-    // gullies.
-    const double alcove = m_noise.fbm(n * 5 + Vec3{6, 2, 0}, 4);
-    const double spur = m_noise.fbm(n * 40 + Vec3{3, 1, 0}, 3);
-    const double rimmed = canyons.outsideKm + 24 * alcove;
-    const double upper = clamp01(-rimmed / wallKm);
-    const double edge = rimmed + 14 * spur * (0.3 + upper);
-    const double down = clamp01(-edge / wallKm);
-    ground.wall = smoothstep(0, 0.1, down) * (1 - smoothstep(0.85, 1, down));
-    // Steep spurred walls from a sharp rim, easing into talus at their feet.
-    ground.heightKm -= canyons.depthKm * (0.6 * down + 0.4 * (1 - square(1 - down)));
-
-    ground.beyondFootKm = -edge - wallKm;
-    ground.floor = smoothstep(0, 8, ground.beyondFootKm);
-    if (ground.beyondFootKm > -wallKm / 2) {
-        // Landslides fan out from the alcoves that they left in the walls.
-        const double source = smoothstep(0.05, 0.45, -alcove);
-        const double runout = 70 * (0.75 + 0.4 * m_noise.fbm(n * 15 + Vec3{8, 3, 3}, 2));
-        ground.landslide = source * (1 - smoothstep(0.6 * runout, runout, ground.beyondFootKm)) *
-                           smoothstep(-wallKm / 2, 0, ground.beyondFootKm);
-        const double hummocks = m_noise.fbm(n * 45 + Vec3{2, 8, 1}, 3);
-        ground.heightKm +=
-            ground.landslide *
-            (1.4 * std::sqrt(clamp01(1 - ground.beyondFootKm / runout)) + 0.35 * hummocks);
-        ground.heightKm += floorRelief(latitude, longitude, canyons, ground);
+    ground.heightKm = plainsKm;
+    const Canyons canyons = canyonsAt(p);
+    if (canyons.outsideKm < 40) {
+        addWalls(p, canyons, ground);
+        if (ground.floor > 0 || ground.wall > 0)
+            addFloor(p, canyons, plainsKm - canyons.depthKm, ground);
     }
+    // The beds that the walls and mounds cut through.
+    const double beds = ground.heightKm / 1.8 + 0.3 * m_noise.fbm(Vec3{p.x / 40, p.y / 40, 9}, 2);
+    ground.layer = std::sin(2 * pi * beds);
 
     // Craters pit the plateau; the canyons, younger, cut them away.
-    const double craters = m_craters.height(fromLatLon(latitude, longitude), 0) * marsRadiusKm;
-    ground.heightKm += (1 - smoothstep(0, 0.3, down)) * craters;
+    const double craters = m_plateau.cratersKm(latitude, longitude);
+    ground.heightKm += (1 - smoothstep(0, 0.4, ground.wall + ground.floor)) * craters;
     return ground;
 }
 
 Rgb VallesMarineris::colour(double latitude, double longitude, const Ground& ground) const
 {
-    const Vec3 n{longitude / 10, latitude / 10, 2.5};
-    const double tone = m_noise.fbm(Vec3{n.x * 3, n.y * 6, n.z}, 5);
-    const double dust = m_noise.fbm(n * 10 + Vec3{5, 0, 3}, 3);
-    // The dark ground of the classical Aurorae Sinus south-east of the canyons, and the brighter
-    // Lunae Planum north of them.
-    const double aurorae =
-        bell(latitude + 16, 6) * smoothstep(-66, -54, longitude) * smoothstep(-30, -42, longitude);
-    const double lunae = smoothstep(-1, 5, latitude) * smoothstep(-85, -72, longitude) *
-                         smoothstep(-48, -58, longitude);
-    Rgb plateau = mix(srgb(0xb0805a), srgb(0x7c5840), clamp01(0.45 + 0.65 * tone + 0.5 * aurorae));
-    plateau = mix(plateau, srgb(0xc49a72), clamp01(0.45 * dust + 0.35 * lunae));
+    const MapPoint p = onMap(latitude, longitude);
+    const Vec3 q{p.x / 60, p.y / 60, 3.5};
+    const double tone = m_noise.fbm(q, 4);
+    const Rgb plateau = m_plateau.colour(latitude, longitude);
+    // Walls show their beds, lighter and darker in turn, over talus of the same rock.
+    const Rgb wall = mix(srgb(0xc08e64), srgb(0x9a6a4a), clamp01(0.5 + 0.35 * ground.layer));
+    // Floors are of the plateau's red-brown, a little duskier, mottled and streaked by the wind.
+    const double streaks = m_noise.fbm(Vec3{p.x / 25, p.y / 8, 5.5}, 3);
+    const double mottles = m_noise.fbm(q * 2.5 + Vec3{4, 1, 8}, 3);
+    const Rgb floor = mix(srgb(0x7a4e36), srgb(0x4a2e22),
+                          clamp01(0.5 + 0.5 * tone + 0.45 * mottles + 0.25 * streaks));
+    const Rgb deposit = mix(srgb(0xc29470), srgb(0xa07456), clamp01(0.5 + 0.45 * ground.layer));
+    const Rgb landslide = mix(srgb(0x8e6248), srgb(0x7a543e), clamp01(0.5 + 0.5 * tone));
+    const Rgb dunes = srgb(0x4a4450);
 
-    // Walls and mounds are built of layers, lighter and darker by height.
-    const double layers = 0.5 + 0.5 * std::sin(ground.heightKm * 2 * pi / 0.9);
-    const Rgb wall = mix(srgb(0xa47e60), srgb(0x80604a), clamp01(0.3 + 0.5 * dust + 0.3 * layers));
-    // Dark dunes drift over the floors.
-    const double dunes = smoothstep(0.1, 0.4, m_noise.fbm(n * 14 + Vec3{7, 2, 6}, 3));
-    Rgb floor = mix(srgb(0x6a5a50), srgb(0x88705e), clamp01(0.5 + 0.8 * dust + 0.6 * tone));
-    floor = mix(floor, srgb(0x4c4646), 0.7 * dunes);
-    const Rgb deposit =
-        mix(srgb(0xbc9c7c), srgb(0x9a7c64), clamp01(0.3 + 0.4 * layers + 0.4 * tone));
     Rgb colour = mix(plateau, wall, ground.wall);
-    colour = mix(colour, floor, ground.floor);
-    colour = mix(colour, wall * 0.9, ground.landslide * ground.floor);
-    return mix(colour, deposit, ground.deposit * ground.floor);
+    colour = mix(colour, floor, ground.floor * (1 - ground.wall));
+    colour = mix(colour, landslide, 0.4 * ground.landslide);
+    colour = mix(colour, deposit, ground.deposit);
+    return mix(colour, dunes, 0.8 * ground.dunes);
 }
 
 } // namespace velmora

@@ -1,10 +1,14 @@
 #include "bodies/valles_marineris.h"
+#include "bodies/valles_marineris_map.h"
 #include "pictures/pictures.h"
+#include "render/blur.h"
 #include "render/canvas.h"
+#include "render/downsample.h"
 #include "render/height_field.h"
 #include "render/mosaic.h"
 #include "render/relief_shading.h"
 
+#include <cmath>
 #include <vector>
 
 namespace velmora {
@@ -16,12 +20,21 @@ constexpr double westLongitude = -101;
 constexpr double eastLongitude = -35;
 constexpr double northLatitude = 8.5;
 constexpr int fineness = 2;        // samples per picture pixel along each axis
-constexpr double exaggeration = 3; // of heights against distances, to show the relief
-constexpr double sunAzimuth = 340; // the Sun in the north-north-west
-constexpr double sunElevation = 18;
+constexpr double cameraBlur = 0.8; // the optics' softening, in samples
+// Heights are exaggerated against distances to show the relief, the more so for the slopes'
+// shading than for the shadows, which would otherwise fill the troughs.
+constexpr double slopeExaggeration = 3;
+constexpr double shadowExaggeration = 2.2;
+constexpr double sunAzimuth = 330; // the Sun in the north-north-west
+constexpr double sunElevation = 20;
 constexpr double sunRadius = 2;   // degrees, widened for the softness of the orbiter's frames
-constexpr double skyLight = 0.22; // the dusty sky's light in the shadows
-constexpr double toneKnee = 2;    // how far toneDown lets bright slopes rise
+constexpr double skyLight = 0.12; // the dusty sky's light in the shadows
+constexpr double toneKnee = 3;    // how far toneDown lets bright slopes rise
+// The haze's share in the light from the plateau, about `plateauKm` high, and more from the
+// deep floors, which lie under more of the dusty air.
+constexpr double plateauHaze = 0.08;
+constexpr double plateauKm = 4;
+constexpr double scaleHeightKm = 11;
 
 } // namespace
 
@@ -36,39 +49,34 @@ QImage renderMarsCanyons(QSize size)
     const auto longitudeAt = [&](int x) { return westLongitude + (x + 0.5) * degreesPerSample; };
 
     const VallesMarineris terrain(southLatitude, westLongitude, northLatitude, eastLongitude);
-    HeightField field(w, h);
+    HeightField slopes(w, h);
+    HeightField shadowing(w, h);
     std::vector<Rgb> colours(static_cast<std::size_t>(w) * h);
+    std::vector<double> haze(colours.size());
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const VallesMarineris::Ground g = terrain.at(latitudeAt(y), longitudeAt(x));
-            field.at(x, y) = g.heightKm / kmPerSample * exaggeration;
-            colours[static_cast<std::size_t>(y) * w + x] =
-                terrain.colour(latitudeAt(y), longitudeAt(x), g);
+            const std::size_t k = static_cast<std::size_t>(y) * w + x;
+            slopes.at(x, y) = g.heightKm / kmPerSample * slopeExaggeration;
+            shadowing.at(x, y) = g.heightKm / kmPerSample * shadowExaggeration;
+            colours[k] = terrain.colour(latitudeAt(y), longitudeAt(x), g);
+            haze[k] = plateauHaze * std::exp(-(g.heightKm - plateauKm) / scaleHeightKm);
         }
     }
 
     const Vec3 sun = sunDirection(sunAzimuth, sunElevation);
-    const std::vector<double> share = field.sunShare(sun, sunRadius);
-    const Rgb haze = srgb(0xa4a4ae);
-    Canvas canvas(size.width(), size.height());
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
-            Rgb sum;
-            for (int j = 0; j < fineness; ++j) {
-                for (int i = 0; i < fineness; ++i) {
-                    const int sx = x * fineness + i;
-                    const int sy = y * fineness + j;
-                    const std::size_t k = static_cast<std::size_t>(sy) * w + sx;
-                    const double lit =
-                        reliefBrightness(field.normal(sx, sy), sun, share[k], skyLight);
-                    sum += colours[k] * toneDown(lit, toneKnee);
-                }
-            }
-            // The thin air's haze veils the ground a little.
-            const Rgb ground = sum * (1.0 / (fineness * fineness));
-            canvas.over(x, y, mix(ground, haze * 0.5, 0.08), 1);
+    const std::vector<double> share = shadowing.sunShare(sun, sunRadius);
+    const Rgb hazeLight = srgb(0xc0a48c) * 0.55;
+    Canvas fine(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::size_t k = static_cast<std::size_t>(y) * w + x;
+            const double lit = reliefBrightness(slopes.normal(x, y), sun, share[k], skyLight);
+            fine.add(x, y, mix(colours[k] * toneDown(lit, toneKnee), hazeLight, haze[k]));
         }
     }
+    // The camera's optics soften the finest detail a little.
+    Canvas canvas = downsampled(gaussianBlur(fine, cameraBlur), fineness);
 
     const MosaicTiling tiling{
         .width = static_cast<double>(size.width()),
@@ -79,7 +87,6 @@ QImage renderMarsCanyons(QSize size)
         .angle = 4,
         .scatter = 0.05,
         .gainSpread = 0.06,
-        .largestShift = 1,
         .seed = 0x7a11e8,
     };
     applyMosaic(canvas, tileFrames(tiling), srgb(0x9a7050));

@@ -16,8 +16,9 @@ QImage renderTitlePicture(QSize size);
 // small title picture shows it too.
 QImage renderMarsGlobe(QSize size);
 
-// Valles Marineris seen from above: its canyons and the cratered plateau around them in ochre,
-// the canyon floors blue-grey, lit by a low Sun.
+// Valles Marineris seen from above as an orbiter's mosaic: its canyons and the cratered plateau
+// around them in ochre under a low Sun, the walls bright on one side and shadowed on the other,
+// the floors a duskier red-brown with light layered mounds and blue-grey dunes.
 QImage renderMarsCanyons(QSize size);
 
 // A grey electron-microscope close-up of the Martian meteorite ALH84001: a rough, grainy face

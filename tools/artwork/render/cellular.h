@@ -12,6 +12,7 @@ namespace velmora {
 struct CellDistances {
     double nearest = 0;
     double second = 0;
+    std::uint64_t nearestCell = 0; // the nearest feature's cell, as a hash: the same all over it
 };
 
 CellDistances cellDistances(const Vec3& p, std::uint64_t seed);
